@@ -1,0 +1,59 @@
+#pragma once
+
+#include "result.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+#include <libpq-fe.h>
+#include <memory>
+
+namespace pcp::db {
+
+// One database session over libpq with the system's transaction semantics:
+// outside an explicit transaction every statement commits by itself; inside
+// one, every statement runs under its own savepoint so a failed statement is
+// undone alone and the transaction stays usable.
+class Session {
+public:
+    // Uses the caller's connection as is (the host owns and closes it).
+    static std::unique_ptr<Session> adopt(PGconn* connection);
+    // Opens and owns a connection from a libpq connection string.
+    static std::unique_ptr<Session> open(const QString& conninfo);
+    ~Session();
+
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    PGconn* handle() const { return connection_; }
+
+    // `$n` placeholders, values bound untyped as text (QByteArray as binary);
+    // a null QVariant and an empty string are bound as NULL.
+    Result execute(const QString& sql, const QVariantList& values = {});
+    // `:NAME` placeholders; values looked up by name, case-insensitively.
+    Result executeNamed(const QString& sql, const QVariantMap& values);
+
+    void startTransaction();
+    void commit();   // throws when the server rolled the transaction back
+    void rollback();
+    bool inTransaction() const; // the server's view, not a local flag
+
+    // Runs a block that commits: the work is committed at once; when an
+    // explicit transaction was open a new one begins, so a later rollback of
+    // the caller still covers what follows.
+    void runCommittingBlock(const std::function<void()>& block);
+
+    // A new connection with the same parameters as this one, for work that
+    // must commit apart from the shared session.
+    std::unique_ptr<Session> openSeparate() const;
+
+private:
+    Session(PGconn* connection, bool owned);
+
+    PGconn* connection_;
+    bool owned_;
+};
+
+} // namespace pcp::db
