@@ -12,6 +12,8 @@
 
 namespace pcp::db {
 
+class ParameterBinding;
+
 // One database session over libpq with the system's transaction semantics:
 // outside an explicit transaction every statement commits by itself; inside
 // one, every statement runs under its own savepoint so a failed statement is
@@ -51,6 +53,13 @@ public:
 
 private:
     Session(PGconn* connection, bool owned);
+    // Takes a fresh connection, failing when it did not come up.
+    static std::unique_ptr<Session> own(PGconn* connection);
+
+    Result executeAlone(const QByteArray& sql, const ParameterBinding& values);
+    Result executeUnderSavepoint(const QByteArray& sql, const ParameterBinding& values);
+    // A command with no parameters and no result rows, outside any pipeline.
+    Result command(const char* sql);
 
     PGconn* connection_;
     bool owned_;

@@ -1,0 +1,127 @@
+#include "named_parameters.h"
+
+namespace pcp::db {
+
+namespace {
+
+bool isIdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// Index just past the literal or quoted identifier opening at `start`;
+// `quote` is doubled to escape it, a backslash escapes anything in E'' text.
+qsizetype skipQuoted(const QString& sql, qsizetype start, QChar quote, bool backslashEscapes)
+{
+    qsizetype i = start + 1;
+    while (i < sql.size()) {
+        const QChar c = sql[i];
+        if (backslashEscapes && c == u'\\') {
+            i += 2;
+        } else if (c == quote) {
+            if (i + 1 < sql.size() && sql[i + 1] == quote)
+                i += 2;
+            else
+                return i + 1;
+        } else {
+            ++i;
+        }
+    }
+    return sql.size();
+}
+
+// Block comments nest.
+qsizetype skipBlockComment(const QString& sql, qsizetype start)
+{
+    int depth = 0;
+    qsizetype i = start;
+    while (i < sql.size()) {
+        if (sql[i] == u'/' && i + 1 < sql.size() && sql[i + 1] == u'*') {
+            ++depth;
+            i += 2;
+        } else if (sql[i] == u'*' && i + 1 < sql.size() && sql[i + 1] == u'/') {
+            i += 2;
+            if (--depth == 0)
+                return i;
+        } else {
+            ++i;
+        }
+    }
+    return sql.size();
+}
+
+// The tag of a dollar quote opening at `start` ("$$", "$body$"), or an empty
+// string when the `$` opens none (a positional `$1`).
+QString dollarTag(const QString& sql, qsizetype start)
+{
+    qsizetype i = start + 1;
+    if (i < sql.size() && sql[i].isDigit())
+        return {};
+    while (i < sql.size() && isNameChar(sql[i]))
+        ++i;
+    if (i < sql.size() && sql[i] == u'$')
+        return sql.mid(start, i - start + 1);
+    return {};
+}
+
+} // namespace
+
+ParsedStatement parseNamedParameters(const QString& sql)
+{
+    ParsedStatement parsed;
+    parsed.text.reserve(sql.size() + 8);
+    qsizetype copiedUpTo = 0;
+    qsizetype i = 0;
+    const qsizetype size = sql.size();
+    while (i < size) {
+        const QChar c = sql[i];
+        const QChar next = i + 1 < size ? sql[i + 1] : QChar();
+        const bool afterIdentifier = i > 0 && isIdentifierChar(sql[i - 1]);
+        if (c == u'\'') {
+            const bool escapeString = i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e')
+                                      && !(i > 1 && isIdentifierChar(sql[i - 2]));
+            i = skipQuoted(sql, i, c, escapeString);
+        } else if (c == u'"') {
+            i = skipQuoted(sql, i, c, false);
+        } else if (c == u'-' && next == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            i = end < 0 ? size : end;
+        } else if (c == u'/' && next == u'*') {
+            i = skipBlockComment(sql, i);
+        } else if (c == u'$' && !afterIdentifier) {
+            const QString tag = dollarTag(sql, i);
+            if (tag.isEmpty()) {
+                ++i;
+            } else {
+                const qsizetype end = sql.indexOf(tag, i + tag.size());
+                i = end < 0 ? size : end + tag.size();
+            }
+        } else if (c == u':' && (next == u':' || next == u'=')) {
+            i += 2;
+        } else if (c == u':' && isNameChar(next)) {
+            qsizetype end = i + 1;
+            while (end < size && isNameChar(sql[end]))
+                ++end;
+            const QString name = sql.mid(i + 1, end - i - 1).toUpper();
+            qsizetype number = parsed.names.indexOf(name);
+            if (number < 0) {
+                parsed.names.append(name);
+                number = parsed.names.size() - 1;
+            }
+            parsed.text.append(QStringView(sql).mid(copiedUpTo, i - copiedUpTo));
+            parsed.text.append(u'$').append(QString::number(number + 1));
+            copiedUpTo = i = end;
+        } else {
+            ++i;
+        }
+    }
+    parsed.text.append(QStringView(sql).mid(copiedUpTo));
+    return parsed;
+}
+
+} // namespace pcp::db

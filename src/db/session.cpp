@@ -1,0 +1,223 @@
+#include "session.h"
+
+#include "database_error.h"
+#include "named_parameters.h"
+#include "parameter_binding.h"
+
+#include <QByteArray>
+#include <array>
+#include <vector>
+
+namespace pcp::db {
+
+namespace {
+
+constexpr const char* savepointCommand = "SAVEPOINT pcp_statement";
+constexpr const char* releaseCommand = "RELEASE SAVEPOINT pcp_statement";
+constexpr const char* undoCommand = "ROLLBACK TO SAVEPOINT pcp_statement; RELEASE SAVEPOINT pcp_statement";
+
+bool succeeded(const PGresult* result)
+{
+    if (!result)
+        return false;
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+bool sendCommand(PGconn* connection, const char* sql)
+{
+    return PQsendQueryParams(connection, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+}
+
+QVariant valueNamed(const QVariantMap& values, const QString& upperName)
+{
+    const auto exact = values.constFind(upperName);
+    if (exact != values.constEnd())
+        return exact.value();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        if (it.key().compare(upperName, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(upperName));
+}
+
+} // namespace
+
+Session::Session(PGconn* connection, bool owned)
+    : connection_(connection), owned_(owned)
+{
+}
+
+Session::~Session()
+{
+    if (owned_)
+        PQfinish(connection_);
+}
+
+std::unique_ptr<Session> Session::adopt(PGconn* connection)
+{
+    return std::unique_ptr<Session>(new Session(connection, false));
+}
+
+std::unique_ptr<Session> Session::own(PGconn* connection)
+{
+    std::unique_ptr<Session> session(new Session(connection, true));
+    if (PQstatus(connection) != CONNECTION_OK)
+        throw DatabaseError(QString::fromUtf8(PQerrorMessage(connection)).trimmed());
+    // Text parameters are UTF-8 and results are read as UTF-8.
+    PQsetClientEncoding(connection, "UTF8");
+    return session;
+}
+
+std::unique_ptr<Session> Session::open(const QString& conninfo)
+{
+    return own(PQconnectdb(conninfo.toUtf8().constData()));
+}
+
+std::unique_ptr<Session> Session::openSeparate() const
+{
+    PQconninfoOption* options = PQconninfo(connection_);
+    std::vector<const char*> keywords;
+    std::vector<const char*> values;
+    for (PQconninfoOption* option = options; option && option->keyword; ++option) {
+        if (option->val && *option->val) {
+            keywords.push_back(option->keyword);
+            values.push_back(option->val);
+        }
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* separate = PQconnectdbParams(keywords.data(), values.data(), 0);
+    PQconninfoFree(options);
+    return own(separate);
+}
+
+Result Session::execute(const QString& sql, const QVariantList& values)
+{
+    const QByteArray text = sql.toUtf8();
+    const ParameterBinding binding(values);
+    if (PQtransactionStatus(connection_) == PQTRANS_INTRANS)
+        return executeUnderSavepoint(text, binding);
+    return executeAlone(text, binding);
+}
+
+Result Session::executeNamed(const QString& sql, const QVariantMap& values)
+{
+    const ParsedStatement parsed = parseNamedParameters(sql);
+    QVariantList ordered;
+    ordered.reserve(parsed.names.size());
+    for (const QString& name : parsed.names)
+        ordered.append(valueNamed(values, name));
+    return execute(parsed.text, ordered);
+}
+
+Result Session::executeAlone(const QByteArray& sql, const ParameterBinding& values)
+{
+    Result result(PQexecParams(connection_, sql.constData(), values.count(), nullptr, values.values(),
+                               values.lengths(), values.formats(), 0));
+    if (!succeeded(result.handle()))
+        throw DatabaseError::fromResult(result.handle(), connection_);
+    return result;
+}
+
+// SAVEPOINT, the statement and RELEASE go out in one pipeline and their
+// results come back in one round trip. When the statement fails the server
+// skips the RELEASE, and one more command undoes the statement alone.
+Result Session::executeUnderSavepoint(const QByteArray& sql, const ParameterBinding& values)
+{
+    if (!PQenterPipelineMode(connection_))
+        throw DatabaseError::fromResult(nullptr, connection_);
+    const bool sent = sendCommand(connection_, savepointCommand)
+                      && PQsendQueryParams(connection_, sql.constData(), values.count(), nullptr,
+                                           values.values(), values.lengths(), values.formats(), 0)
+                      && sendCommand(connection_, releaseCommand) && PQpipelineSync(connection_);
+    if (!sent) {
+        const DatabaseError error = DatabaseError::fromResult(nullptr, connection_);
+        PQexitPipelineMode(connection_);
+        throw error;
+    }
+
+    // savepoint, statement, release; PQgetResult gives a null between them.
+    std::array<Result, 3> results;
+    size_t query = 0;
+    for (;;) {
+        PGresult* next = PQgetResult(connection_);
+        if (!next) {
+            if (PQstatus(connection_) == CONNECTION_BAD)
+                break;
+            ++query;
+            continue;
+        }
+        if (PQresultStatus(next) == PGRES_PIPELINE_SYNC) {
+            PQclear(next);
+            break;
+        }
+        if (query < results.size() && !results[query].handle())
+            results[query] = Result(next);
+        else
+            PQclear(next);
+    }
+    PQexitPipelineMode(connection_);
+
+    const Result& savepoint = results[0];
+    const Result& statement = results[1];
+    const Result& release = results[2];
+    if (!succeeded(savepoint.handle()))
+        throw DatabaseError::fromResult(savepoint.handle(), connection_);
+    if (!succeeded(statement.handle())) {
+        const DatabaseError error = DatabaseError::fromResult(statement.handle(), connection_);
+        if (!error.connectionLost())
+            command(undoCommand);
+        throw error;
+    }
+    if (!succeeded(release.handle()))
+        throw DatabaseError::fromResult(release.handle(), connection_);
+    return statement;
+}
+
+Result Session::command(const char* sql)
+{
+    Result result(PQexec(connection_, sql));
+    if (!succeeded(result.handle()))
+        throw DatabaseError::fromResult(result.handle(), connection_);
+    return result;
+}
+
+void Session::startTransaction()
+{
+    command("BEGIN");
+}
+
+void Session::commit()
+{
+    // COMMIT of a transaction that already failed answers "ROLLBACK" without
+    // an error; that is a failure all the same.
+    const Result result = command("COMMIT");
+    if (qstrcmp(PQcmdStatus(result.handle()), "ROLLBACK") == 0)
+        throw DatabaseError(QStringLiteral("A transação falhou e foi desfeita pelo servidor; nada foi gravado."),
+                            QStringLiteral("40000"));
+}
+
+void Session::rollback()
+{
+    command("ROLLBACK");
+}
+
+bool Session::inTransaction() const
+{
+    const PGTransactionStatusType status = PQtransactionStatus(connection_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
+void Session::runCommittingBlock(const std::function<void()>& block)
+{
+    const bool wasInTransaction = inTransaction();
+    block();
+    if (!inTransaction())
+        return;
+    commit();
+    if (wasInTransaction)
+        startTransaction();
+}
+
+} // namespace pcp::db
