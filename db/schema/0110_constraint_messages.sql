@@ -1,0 +1,25 @@
+-- Texts for the refusals users meet most: deleting an order that still has
+-- children (the screens delete children one by one first).
+INSERT INTO valto.mensagem_restricao (nome_restricao, mensagem) VALUES
+    ('item_tabela_pcp_tabela_pcp_fk',
+     'A Ordem de Produção possui produtos a produzir e não pode ser excluída.'),
+    ('ordem_producao_tabela_pcp_fk',
+     'A Ordem de Produção possui matéria-prima ou sobras e não pode ser excluída.'),
+    ('item_tabela_pcp_insumo_tabela_pcp_fk',
+     'A Ordem de Produção possui insumos e não pode ser excluída.'),
+    ('tabela_pcp_encerramento_tabela_pcp_fk',
+     'A Ordem de Produção possui encerramentos de produção e não pode ser excluída.'),
+    ('item_tabela_pcp_mix_tabela_pcp_fk',
+     'A Ordem de Produção possui mix de cortes e não pode ser excluída.'),
+    ('tabela_pcp_rem_beneficiamento_tabela_pcp_fk',
+     'A Ordem de Produção possui notas de remessa para beneficiamento e não pode ser excluída.'),
+    ('tabela_pcp_ret_beneficiamento_tabela_pcp_fk',
+     'A Ordem de Produção possui notas de retorno de beneficiamento e não pode ser excluída.'),
+    ('historico_horas_tabela_pcp_tabela_pcp_fk',
+     'A Ordem de Produção já teve produção ativada e não pode ser excluída.'),
+    ('tabela_pcp_liberacao_tabela_pcp_fk',
+     'A Ordem de Produção já foi liberada para a produção e não pode ser excluída.'),
+    ('tabela_pcp_rendimento_tabela_pcp_fk',
+     'A Ordem de Produção possui rendimentos apurados e não pode ser excluída.'),
+    ('lote_entrada_tabela_pcp_fk',
+     'A Ordem de Produção possui caixas produzidas e não pode ser excluída.');
