@@ -1,11 +1,11 @@
 #include "session.h"
 
 #include "database_error.h"
-#include "named_parameters.h"
 #include "parameter_binding.h"
 
 #include <QByteArray>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace pcp::db {
@@ -15,6 +15,10 @@ namespace {
 constexpr const char* savepointCommand = "SAVEPOINT pcp_statement";
 constexpr const char* releaseCommand = "RELEASE SAVEPOINT pcp_statement";
 constexpr const char* undoCommand = "ROLLBACK TO SAVEPOINT pcp_statement; RELEASE SAVEPOINT pcp_statement";
+// Statements built from user input (filters, searches) vary without end.
+constexpr qsizetype parsedStatementsLimit = 256;
+
+using ResultPtr = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 bool succeeded(const PGresult* result)
 {
@@ -103,12 +107,22 @@ Result Session::execute(const QString& sql, const QVariantList& values)
 
 Result Session::executeNamed(const QString& sql, const QVariantMap& values)
 {
-    const ParsedStatement parsed = parseNamedParameters(sql);
+    const ParsedStatement& statement = parsed(sql);
     QVariantList ordered;
-    ordered.reserve(parsed.names.size());
-    for (const QString& name : parsed.names)
+    ordered.reserve(statement.names.size());
+    for (const QString& name : statement.names)
         ordered.append(valueNamed(values, name));
-    return execute(parsed.text, ordered);
+    return execute(statement.text, ordered);
+}
+
+const ParsedStatement& Session::parsed(const QString& sql)
+{
+    auto found = parsedStatements_.constFind(sql);
+    if (found != parsedStatements_.constEnd())
+        return found.value();
+    if (parsedStatements_.size() >= parsedStatementsLimit)
+        parsedStatements_.clear();
+    return parsedStatements_.insert(sql, parseNamedParameters(sql)).value();
 }
 
 Result Session::executeAlone(const QByteArray& sql, const ParameterBinding& values)
@@ -138,7 +152,8 @@ Result Session::executeUnderSavepoint(const QByteArray& sql, const ParameterBind
     }
 
     // savepoint, statement, release; PQgetResult gives a null between them.
-    std::array<Result, 3> results;
+    std::array<ResultPtr, 3> results{ResultPtr(nullptr, &PQclear), ResultPtr(nullptr, &PQclear),
+                                     ResultPtr(nullptr, &PQclear)};
     size_t query = 0;
     for (;;) {
         PGresult* next = PQgetResult(connection_);
@@ -152,27 +167,27 @@ Result Session::executeUnderSavepoint(const QByteArray& sql, const ParameterBind
             PQclear(next);
             break;
         }
-        if (query < results.size() && !results[query].handle())
-            results[query] = Result(next);
+        if (query < results.size() && !results[query])
+            results[query].reset(next);
         else
             PQclear(next);
     }
     PQexitPipelineMode(connection_);
 
-    const Result& savepoint = results[0];
-    const Result& statement = results[1];
-    const Result& release = results[2];
-    if (!succeeded(savepoint.handle()))
-        throw DatabaseError::fromResult(savepoint.handle(), connection_);
-    if (!succeeded(statement.handle())) {
-        const DatabaseError error = DatabaseError::fromResult(statement.handle(), connection_);
+    const PGresult* savepoint = results[0].get();
+    const PGresult* statement = results[1].get();
+    const PGresult* release = results[2].get();
+    if (!succeeded(savepoint))
+        throw DatabaseError::fromResult(savepoint, connection_);
+    if (!succeeded(statement)) {
+        const DatabaseError error = DatabaseError::fromResult(statement, connection_);
         if (!error.connectionLost())
             command(undoCommand);
         throw error;
     }
-    if (!succeeded(release.handle()))
-        throw DatabaseError::fromResult(release.handle(), connection_);
-    return statement;
+    if (!succeeded(release))
+        throw DatabaseError::fromResult(release, connection_);
+    return Result(results[1].release());
 }
 
 Result Session::command(const char* sql)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "named_parameters.h"
 #include "result.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -61,8 +63,12 @@ private:
     // A command with no parameters and no result rows, outside any pipeline.
     Result command(const char* sql);
 
+    // Screens run the same few statements over and over (one per changed row).
+    const ParsedStatement& parsed(const QString& sql);
+
     PGconn* connection_;
     bool owned_;
+    QHash<QString, ParsedStatement> parsedStatements_;
 };
 
 } // namespace pcp::db
