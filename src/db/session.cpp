@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pcp::db {
@@ -145,10 +146,13 @@ Result Session::executeUnderSavepoint(const QByteArray& sql, const ParameterBind
                       && PQsendQueryParams(connection_, sql.constData(), values.count(), nullptr,
                                            values.values(), values.lengths(), values.formats(), 0)
                       && sendCommand(connection_, releaseCommand) && PQpipelineSync(connection_);
+    // libpq may refuse a statement (too many values) on a healthy connection;
+    // what was queued before it still has to be synced and read.
+    std::optional<DatabaseError> refused;
     if (!sent) {
-        const DatabaseError error = DatabaseError::fromResult(nullptr, connection_);
-        PQexitPipelineMode(connection_);
-        throw error;
+        refused = DatabaseError::fromResult(nullptr, connection_);
+        if (PQstatus(connection_) == CONNECTION_OK)
+            PQpipelineSync(connection_);
     }
 
     // savepoint, statement, release; PQgetResult gives a null between them.
@@ -173,6 +177,8 @@ Result Session::executeUnderSavepoint(const QByteArray& sql, const ParameterBind
             PQclear(next);
     }
     PQexitPipelineMode(connection_);
+    if (refused)
+        throw *refused;
 
     const PGresult* savepoint = results[0].get();
     const PGresult* statement = results[1].get();

@@ -60,6 +60,17 @@ TEST_F(SessionTest, FailedStatementInsideATransactionIsUndoneAloneAndTheTransact
     EXPECT_EQ(committedIds(), "1,2");
 }
 
+TEST_F(SessionTest, StatementThatLibpqRefusesLeavesTheTransactionUsable)
+{
+    session->startTransaction();
+    insert(1);
+    const QVariantList tooManyValues(70000, 1);
+    EXPECT_THROW(session->execute(QStringLiteral("SELECT 1"), tooManyValues), DatabaseError);
+    insert(2);
+    session->commit();
+    EXPECT_EQ(committedIds(), "1,2");
+}
+
 TEST_F(SessionTest, RollbackUndoesTheWholeTransaction)
 {
     session->startTransaction();
