@@ -1,0 +1,22 @@
+#pragma once
+
+#include "field_type.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace pcp::db {
+
+// Converts a value given by code or a control to the kind a field holds, so
+// that comparisons and the bound parameter do not depend on how it was given.
+// An empty text is null for every kind but text. Throws DatabaseError with a
+// Portuguese message when the text is not a value of that kind.
+QVariant toFieldType(const QVariant& value, FieldType type, const QString& fieldName);
+
+// The text a control shows for a value. Number formats: "," turns on thousands
+// separators, each "0" after "." is a fixed decimal and each "#" an optional
+// one (",0", ",0.000", "#,##0.00"); separators are pt-BR. Dates and date-times
+// take a Qt date format, "dd/MM/yyyy" and "dd/MM/yyyy hh:mm:ss" by default.
+QString displayText(const QVariant& value, FieldType type, const QString& format);
+
+} // namespace pcp::db
