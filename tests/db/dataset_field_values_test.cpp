@@ -1,0 +1,58 @@
+#include "db/database_error.h"
+#include "db/field_value.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+using pcp::db::DatabaseError;
+using pcp::db::FieldType;
+
+namespace {
+
+TEST(DatasetFieldValues, DisplayTextUsesBrazilianSeparatorsAndDayFirstDates)
+{
+    struct Case {
+        QVariant value;
+        FieldType type;
+        const char* format;
+        QString expected;
+    };
+    const Case cases[] = {
+        {qlonglong(1234567), FieldType::Integer, ",0", "1.234.567"},
+        {qlonglong(1234567), FieldType::Integer, "", "1234567"},
+        {1234.5, FieldType::Numeric, ",0.000", "1.234,500"},
+        {-1234567.891, FieldType::Numeric, "#,##0.00", "-1.234.567,89"},
+        {0.4, FieldType::Numeric, ",0", "0"},
+        {2.5, FieldType::Numeric, "0.##", "2,5"},
+        {2.0, FieldType::Numeric, "0.##", "2"},
+        {1234.25, FieldType::Numeric, "", "1234,25"},
+        {QDate(2024, 3, 5), FieldType::Date, "", "05/03/2024"},
+        {QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), FieldType::DateTime, "", "05/03/2024 14:07:09"},
+        {QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), FieldType::DateTime, "dd/MM/yyyy", "05/03/2024"},
+        {QVariant(), FieldType::Numeric, ",0.000", ""},
+        {QStringLiteral("Ação"), FieldType::Text, "", "Ação"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        EXPECT_EQ(pcp::db::displayText(c.value, c.type, QString::fromLatin1(c.format)), c.expected);
+    }
+}
+
+TEST(DatasetFieldValues, ValuesTakeTheFieldsTypeAndEmptyTextIsNullOutsideTextFields)
+{
+    EXPECT_EQ(pcp::db::toFieldType(QStringLiteral("42"), FieldType::Integer, "ID"), QVariant(qlonglong(42)));
+    EXPECT_EQ(pcp::db::toFieldType(7, FieldType::Numeric, "QTD").typeId(), QMetaType::Double);
+    EXPECT_EQ(pcp::db::toFieldType(QDate(2024, 1, 2), FieldType::DateTime, "DT"),
+              QVariant(QDateTime(QDate(2024, 1, 2), QTime(0, 0))));
+    EXPECT_TRUE(pcp::db::toFieldType(QString(""), FieldType::Date, "DT").isNull());
+    EXPECT_EQ(pcp::db::toFieldType(QString(""), FieldType::Text, "NOME"), QVariant(QString("")));
+    EXPECT_THROW(pcp::db::toFieldType(QStringLiteral("12x"), FieldType::Integer, "ID"), DatabaseError);
+    EXPECT_THROW(pcp::db::toFieldType(QStringLiteral("32/13/2024"), FieldType::Date, "DT"), DatabaseError);
+}
+
+} // namespace
