@@ -64,6 +64,19 @@ std::unique_ptr<Session> Session::adopt(PGconn* connection)
     return std::unique_ptr<Session>(new Session(connection, false));
 }
 
+std::unique_ptr<Session> Session::unbound()
+{
+    return std::unique_ptr<Session>(new Session(nullptr, false));
+}
+
+void Session::bind(PGconn* connection)
+{
+    if (owned_ && connection_ != connection)
+        PQfinish(connection_);
+    connection_ = connection;
+    owned_ = false;
+}
+
 std::unique_ptr<Session> Session::own(PGconn* connection)
 {
     std::unique_ptr<Session> session(new Session(connection, true));

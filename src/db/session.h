@@ -26,12 +26,18 @@ public:
     static std::unique_ptr<Session> adopt(PGconn* connection);
     // Opens and owns a connection from a libpq connection string.
     static std::unique_ptr<Session> open(const QString& conninfo);
+    // A session with no connection yet; bind() gives it one.
+    static std::unique_ptr<Session> unbound();
     ~Session();
 
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     PGconn* handle() const { return connection_; }
+
+    // Adopts another connection in place (closing one this session owned),
+    // so everything that holds this session follows the new binding.
+    void bind(PGconn* connection);
 
     // `$n` placeholders, values bound untyped as text (QByteArray as binary);
     // a null QVariant and an empty string are bound as NULL.

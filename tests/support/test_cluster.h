@@ -24,7 +24,6 @@ public:
     static const TestCluster& current();
 
     QString folder() const { return folder_; }
-    QString socketDirectory() const;
     QString conninfo(const QString& database) const;
     // An open connection to `database`; throws on failure.
     PGconn* connect(const QString& database) const;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <libpq-fe.h>
+#include <sys/types.h>
+
+namespace pcp::dbload {
+
+// A PostgreSQL cluster of our own in one folder, reached only through a Unix
+// socket in that same folder (no TCP port, so it never clashes with another
+// server). When we run as root the server tools run as the postgres system
+// user, since the server refuses to run as root.
+class PrivateCluster {
+public:
+    explicit PrivateCluster(QString folder) : folder_(std::move(folder)) {}
+
+    // A new, empty folder under /tmp for a throwaway cluster.
+    static QString temporaryFolder();
+
+    QString folder() const { return folder_; }
+    bool exists() const;  // initialised
+    bool running() const;
+
+    void create();
+    // `serverOptions` are extra "-c name=value" settings.
+    void start(const QStringList& serverOptions = {});
+    void stop();
+    // Stops at once, without waiting for clients (throwaway clusters).
+    void stopImmediately();
+    // The server process, 0 when it is not running.
+    pid_t postmasterPid() const;
+
+    QString conninfo(const QString& database, const QString& user = QStringLiteral("postgres")) const;
+    // An open connection; throws std::runtime_error when it does not come up.
+    PGconn* connect(const QString& database) const;
+    // Creates the database when it does not exist yet.
+    void ensureDatabase(const QString& database) const;
+
+private:
+    void runTool(const QString& tool, const QStringList& arguments) const;
+    QString dataDirectory() const;
+
+    QString folder_;
+};
+
+} // namespace pcp::dbload
