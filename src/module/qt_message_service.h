@@ -1,0 +1,16 @@
+#pragma once
+
+#include "message_service.h"
+
+namespace pcp::module {
+
+// The real dialogs, with the system's Portuguese button captions, parented to
+// the active window.
+class QtMessageService : public MessageService {
+public:
+    void information(const QString& text, const QString& title) override;
+    Answer askYesNo(const QString& text, const QString& title) override;
+    QString saveFileName(const QString& title, const QStringList& filters) override;
+};
+
+} // namespace pcp::module
