@@ -44,7 +44,8 @@ SELECT m.id_tabela_pcp_mae, l.codigo_empresa, m.descricao, m.id_linha_producao, 
   JOIN valto_pcp.linha_producao l ON l.id_linha_producao = m.id_linha_producao;
 
 UPDATE valto_pcp.tabela_pcp t
-   SET id_tabela_pcp_mae = m.id_tabela_pcp_mae, id_familia = m.id_familia
+   SET id_tabela_pcp_mae = m.id_tabela_pcp_mae, id_familia = m.id_familia,
+       descricao = m.descricao || ' - ' || t.prioridade || 'ª OP'
   FROM demo_mae m
  WHERE t.id_linha_producao = m.id_linha_producao AND t.data_programacao = m.dia;
 
