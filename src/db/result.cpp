@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QTimeZone>
 #include <charconv>
 #include <cstdlib>
@@ -36,6 +37,34 @@ QDate parseDate(const char*& text)
     return QDate(year, month, day);
 }
 
+// The workstation's zone, looked up once.
+const QTimeZone& localZone()
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone;
+}
+
+// A wall-clock time of the workstation's zone. Asking the zone for every
+// value (or building Qt::LocalTime values, which asks the C library) makes
+// reading a large result several times slower, so the offset of each hour is
+// looked up once; an hour holding a zone transition is resolved value by value.
+QDateTime localDateTime(const QDate& date, const QTime& time)
+{
+    thread_local QHash<qint64, int> offsetByHour;
+    const qint64 hourKey = date.toJulianDay() * 24 + time.hour();
+    auto known = offsetByHour.constFind(hourKey);
+    if (known == offsetByHour.constEnd()) {
+        const int start = QDateTime(date, QTime(time.hour(), 0), localZone()).offsetFromUtc();
+        const int end = QDateTime(date, QTime(time.hour(), 59, 59, 999), localZone()).offsetFromUtc();
+        if (start != end)
+            return localDateTime(date, time);
+        if (offsetByHour.size() > 100000)
+            offsetByHour.clear();
+        known = offsetByHour.insert(hourKey, start);
+    }
+    return QDateTime(date, time, Qt::OffsetFromUTC, known.value());
+}
+
 // yyyy-mm-dd hh:mm:ss[.ffffff][+hh[:mm]]. A time zone offset (timestamptz)
 // is honoured and the value shown in local time; a timestamp without one is
 // taken as the local wall clock as it stands.
@@ -58,14 +87,16 @@ QDateTime parseDateTime(const char* text)
     }
     const QTime time(hour, minute, second, msec);
     if (*text != '+' && *text != '-')
-        return QDateTime(date, time);
+        return localDateTime(date, time);
     const int sign = *text++ == '-' ? -1 : 1;
     int offset = readDigits(text, 2) * 3600;
     if (*text == ':') {
         ++text;
         offset += readDigits(text, 2) * 60;
     }
-    return QDateTime(date, time, QTimeZone(sign * offset)).toLocalTime();
+    const QDateTime instant(date, time, Qt::OffsetFromUTC, sign * offset);
+    const QDateTime local = instant.toTimeZone(localZone());
+    return localDateTime(local.date(), local.time());
 }
 
 QByteArray parseBytea(const char* text, int length)
