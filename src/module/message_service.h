@@ -3,10 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace pcp::module {
 
-// Every box, question and file dialog the module shows goes through here, so
-// that tests can answer them. An empty title means the application's name.
+// Every box, question, file dialog and modal run of a window the module shows
+// goes through here, so that tests can answer them and act on modal windows.
+// An empty title means the application's name.
 class MessageService {
 public:
     enum class Answer { Yes, No };
@@ -14,10 +17,14 @@ public:
     virtual ~MessageService() = default;
 
     virtual void information(const QString& text, const QString& title) = 0;
+    virtual void warning(const QString& text, const QString& title) = 0;
     virtual Answer askYesNo(const QString& text, const QString& title) = 0;
     // The chosen path, or an empty text when the user cancels. `filters` are
     // "Description (*.ext)" entries.
     virtual QString saveFileName(const QString& title, const QStringList& filters) = 0;
+    // Shows `window` application-modal and returns when it closes: a dialog's
+    // result, 0 for other windows.
+    virtual int runModal(QWidget& window) = 0;
 };
 
 // The current service: the real dialogs unless another one was set.

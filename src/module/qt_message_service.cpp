@@ -1,6 +1,8 @@
 #include "qt_message_service.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,13 +20,40 @@ QString boxTitle(const QString& title)
     return title.isEmpty() ? QApplication::applicationDisplayName() : title;
 }
 
+void showWithOk(QMessageBox::Icon icon, const QString& text, const QString& title)
+{
+    QMessageBox box(icon, boxTitle(title), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(okCaption);
+    box.exec();
+}
+
+// Ends a local event loop when the watched window is hidden or closed.
+class HideWatcher : public QObject {
+public:
+    explicit HideWatcher(QEventLoop& loop) : loop_(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            loop_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
 } // namespace
 
 void QtMessageService::information(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Information, boxTitle(title), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.button(QMessageBox::Ok)->setText(okCaption);
-    box.exec();
+    showWithOk(QMessageBox::Information, text, title);
+}
+
+void QtMessageService::warning(const QString& text, const QString& title)
+{
+    showWithOk(QMessageBox::Warning, text, title);
 }
 
 MessageService::Answer QtMessageService::askYesNo(const QString& text, const QString& title)
@@ -42,6 +71,21 @@ QString QtMessageService::saveFileName(const QString& title, const QStringList& 
     // Callers ask about replacing an existing file themselves.
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, QString(), filters.join(QStringLiteral(";;")),
                                         nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+int QtMessageService::runModal(QWidget& window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(&window))
+        return dialog->exec();
+    QEventLoop loop;
+    HideWatcher watcher(loop);
+    window.installEventFilter(&watcher);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    loop.exec(QEventLoop::DialogExec);
+    window.removeEventFilter(&watcher);
+    window.setWindowModality(Qt::NonModal);
+    return 0;
 }
 
 } // namespace pcp::module

@@ -9,8 +9,10 @@ namespace pcp::module {
 class QtMessageService : public MessageService {
 public:
     void information(const QString& text, const QString& title) override;
+    void warning(const QString& text, const QString& title) override;
     Answer askYesNo(const QString& text, const QString& title) override;
     QString saveFileName(const QString& title, const QStringList& filters) override;
+    int runModal(QWidget& window) override;
 };
 
 } // namespace pcp::module

@@ -1,5 +1,6 @@
 #include "scripted_message_service.h"
 
+#include <QWidget>
 #include <stdexcept>
 
 namespace {
@@ -24,6 +25,19 @@ ScriptedMessageService::~ScriptedMessageService()
 void ScriptedMessageService::information(const QString& text, const QString& title)
 {
     shown_.append({BoxKind::Information, title, text, {}});
+}
+
+void ScriptedMessageService::warning(const QString& text, const QString& title)
+{
+    shown_.append({BoxKind::Warning, title, text, {}});
+}
+
+int ScriptedMessageService::runModal(QWidget& window)
+{
+    shown_.append({BoxKind::Modal, window.windowTitle(), window.objectName(), {}});
+    if (modalActions_.isEmpty())
+        unexpected(QStringLiteral("the modal window %1").arg(window.objectName()));
+    return modalActions_.dequeue()(window);
 }
 
 pcp::module::MessageService::Answer ScriptedMessageService::askYesNo(const QString& text, const QString& title)

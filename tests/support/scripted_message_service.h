@@ -6,18 +6,22 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Stands in for the dialogs while it lives: records every box in the order
 // shown and answers questions and file dialogs from queues filled by the test.
-// A box with no queued answer throws, so an unexpected dialog fails the test.
+// A modal run hands the window to the next queued action (which may look at
+// it, click its buttons, fill it) and returns the action's result without an
+// event loop. A box or modal run with nothing queued throws, so an unexpected
+// dialog fails the test.
 class ScriptedMessageService : public pcp::module::MessageService {
 public:
-    enum class BoxKind { Information, Question, SaveFile };
+    enum class BoxKind { Information, Warning, Question, SaveFile, Modal };
 
     struct ShownBox {
         BoxKind kind;
         QString title;
-        QString text; // empty for file dialogs
+        QString text; // empty for file dialogs; a modal window's objectName
         QStringList filters; // file dialogs only
 
         bool operator==(const ShownBox&) const = default;
@@ -31,15 +35,20 @@ public:
     void queueAnswer(Answer answer) { answers_.enqueue(answer); }
     // An empty name answers as a cancelled dialog.
     void queueSaveFileName(const QString& path) { fileNames_.enqueue(path); }
+    using ModalAction = std::function<int(QWidget&)>;
+    void queueModal(ModalAction action) { modalActions_.enqueue(std::move(action)); }
 
     const QList<ShownBox>& shown() const { return shown_; }
 
     void information(const QString& text, const QString& title) override;
+    void warning(const QString& text, const QString& title) override;
     Answer askYesNo(const QString& text, const QString& title) override;
     QString saveFileName(const QString& title, const QStringList& filters) override;
+    int runModal(QWidget& window) override;
 
 private:
     QList<ShownBox> shown_;
     QQueue<Answer> answers_;
     QQueue<QString> fileNames_;
+    QQueue<ModalAction> modalActions_;
 };

@@ -1,0 +1,148 @@
+// pcp-host: plays the host application. It owns the login and the database
+// session, writes the session parameters, loads the module and opens the
+// production schedule, as the plant-management application does.
+#include "private_cluster.h"
+#include "schema_loader.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdint>
+#include <cstdio>
+#include <dlfcn.h>
+#include <libpq-fe.h>
+#include <memory>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+using DBSyncFunction = const char* (*)(uintptr_t, PGconn*, uintptr_t);
+using ShowScheduleFunction = void (*)(uintptr_t, bool);
+using LibExitFunction = void (*)();
+
+// The demo cluster of this user: as root it must live where the postgres
+// system user can reach it.
+QString demoFolder()
+{
+    if (const QByteArray configured = qgetenv("PCP_DEMO_DIR"); !configured.isEmpty())
+        return QString::fromLocal8Bit(configured);
+    if (geteuid() == 0)
+        return QStringLiteral("/var/tmp/pcp-demo");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/pcp/demo-cluster");
+}
+
+void exec(PGconn* connection, const char* sql, const QList<QByteArray>& values = {})
+{
+    std::vector<const char*> raw;
+    for (const QByteArray& value : values)
+        raw.push_back(value.constData());
+    PGresult* result = PQexecParams(connection, sql, int(raw.size()), nullptr, raw.data(), nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+    PQclear(result);
+    if (!ok)
+        throw std::runtime_error(std::string(sql) + ": " + PQerrorMessage(connection));
+}
+
+// Starts (creating and loading it on first use) the private demo cluster.
+// Returns null when it was already running: then someone else stops it.
+std::unique_ptr<pcp::dbload::PrivateCluster> startDemoCluster(QString& conninfo, const QString& user)
+{
+    auto cluster = std::make_unique<pcp::dbload::PrivateCluster>(demoFolder());
+    conninfo = cluster->conninfo(QStringLiteral("pcp_demo"), user);
+    if (!cluster->exists()) {
+        std::printf("Creating the demo plant in %s ...\n", qPrintable(cluster->folder()));
+        cluster->create();
+    }
+    const bool alreadyRunning = cluster->running();
+    if (!alreadyRunning)
+        cluster->start();
+    cluster->ensureDatabase(QStringLiteral("pcp_demo"));
+    PGconn* loader = cluster->connect(QStringLiteral("pcp_demo"));
+    try {
+        for (const char* component : {"schema", "demo"})
+            pcp::dbload::loadComponent(loader, pcp::dbload::findComponentFiles(QStringLiteral(PCP_DB_ROOT),
+                                                                               QLatin1String(component)));
+    } catch (...) {
+        PQfinish(loader);
+        throw;
+    }
+    PQfinish(loader);
+    if (alreadyRunning)
+        cluster.reset();
+    return cluster;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Opens the production schedule as the host application does."));
+    parser.addHelpOption();
+    const QCommandLineOption conninfo(QStringLiteral("conninfo"),
+                                      QStringLiteral("Connect to this server instead of the private demo plant."),
+                                      QStringLiteral("conninfo"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Demo login (default planejador)."),
+                                  QStringLiteral("login"), QStringLiteral("planejador"));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("1 Portuguese, 2 Spanish, 3 English (default 1)."),
+                                      QStringLiteral("number"), QStringLiteral("1"));
+    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Company code (default 1)."),
+                                     QStringLiteral("code"), QStringLiteral("1"));
+    const QCommandLineOption modeless(QStringLiteral("modeless"), QStringLiteral("Open the schedule modelessly."));
+    const QCommandLineOption module(QStringLiteral("module"), QStringLiteral("The module library to load."),
+                                    QStringLiteral("file"), QStringLiteral(PCP_MODULE_FILE));
+    parser.addOptions({conninfo, user, language, company, modeless, module});
+    parser.process(app);
+
+    std::unique_ptr<pcp::dbload::PrivateCluster> demo;
+    PGconn* session = nullptr;
+    int status = 0;
+    try {
+        QString target = parser.value(conninfo);
+        if (target.isEmpty())
+            demo = startDemoCluster(target, parser.value(user));
+        session = PQconnectdb(target.toUtf8().constData());
+        if (PQstatus(session) != CONNECTION_OK)
+            throw std::runtime_error(std::string("cannot connect: ") + PQerrorMessage(session));
+
+        exec(session, "select pkg_valto.set_empresa($1)", {parser.value(company).toUtf8()});
+        exec(session,
+             "insert into valto.valto_session (name, c_value, n_value) values"
+             " ('*BDE*LANGUAGE', $1, 1), ('*BDE*DEFAULT COMPANY', $2, 2), ('*BDE*USER NAME', upper(session_user), 3)",
+             {parser.value(language).toUtf8(), parser.value(company).toUtf8()});
+
+        void* library = dlopen(parser.value(module).toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            throw std::runtime_error(std::string("cannot load the module: ") + dlerror());
+        const auto dbSync = reinterpret_cast<DBSyncFunction>(dlsym(library, "DBSync"));
+        const auto showSchedule = reinterpret_cast<ShowScheduleFunction>(dlsym(library, "Ex_F_ProgramacaoOrdemProducao"));
+        const auto libExit = reinterpret_cast<LibExitFunction>(dlsym(library, "LibExit"));
+        if (!dbSync || !showSchedule || !libExit)
+            throw std::runtime_error("the module does not export DBSync, Ex_F_ProgramacaoOrdemProducao and LibExit");
+
+        if (const char* error = dbSync(0, session, 0))
+            throw std::runtime_error(std::string("DBSync: ") + error);
+        showSchedule(0, !parser.isSet(modeless));
+        if (parser.isSet(modeless))
+            app.exec();
+        libExit();
+        dlclose(library);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pcp-host: %s\n", error.what());
+        status = 1;
+    }
+    if (session)
+        PQfinish(session);
+    if (demo) {
+        try {
+            demo->stop();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "pcp-host: %s\n", error.what());
+        }
+    }
+    return status;
+}

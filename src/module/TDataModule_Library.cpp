@@ -1,0 +1,89 @@
+#include "TDataModule_Library.h"
+
+#include "session_parameters.h"
+
+#include "db/database_error.h"
+#include "db/dataset.h"
+#include "db/session.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <stdexcept>
+
+namespace pcp::module {
+namespace {
+
+TDataModule_Library* loaded = nullptr;
+
+void closeEveryDataset()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (db::Dataset* dataset : window->findChildren<db::Dataset*>())
+            dataset->close();
+}
+
+} // namespace
+
+TDataModule_Library::TDataModule_Library(const QString& hostFolder, QObject* parent)
+    : QObject(parent)
+    , database_(db::Session::unbound())
+{
+    setObjectName(QStringLiteral("DataModule_Library"));
+    localizer_.loadFromFolder(hostFolder);
+    loaded = this;
+}
+
+TDataModule_Library::~TDataModule_Library()
+{
+    if (loaded == this)
+        loaded = nullptr;
+}
+
+TDataModule_Library& DataModule_Library()
+{
+    if (!loaded)
+        throw std::logic_error("the module's data module does not exist (module not loaded)");
+    return *loaded;
+}
+
+bool TDataModule_Library::bound() const
+{
+    return database_->handle() != nullptr;
+}
+
+void TDataModule_Library::bindHostSession(PGconn* handle)
+{
+    if (!handle || PQstatus(handle) != CONNECTION_OK)
+        throw db::DatabaseError(QStringLiteral("DBSync: the database handle is not an open connection."));
+    closeEveryDataset();
+    database_->bind(handle);
+    params_ = LeParametrosSessao(*database_);
+    languages_.setActiveLanguage(languageFromParameters(params_));
+}
+
+QString TDataModule_Library::parameter(const QString& name) const
+{
+    return parameterValue(params_, name);
+}
+
+void TDataModule_Library::SetEmpresa(double codigoEmpresa)
+{
+    database_->execute(QStringLiteral("select pkg_valto.set_empresa($1)"), {codigoEmpresa});
+}
+
+void TDataModule_Library::Database1AfterConnect(db::Session& ownConnection)
+{
+    // PostgreSQL enables a role by membership, not by a role password: the
+    // login's own secret comes from libpq's deployment settings (PGPASSWORD,
+    // the password file) and never passes through the module.
+    ownConnection.execute(QStringLiteral(
+        "select set_config('role', 'valto_user', false)"
+        "  where case when exists (select from pg_roles where rolname = 'valto_user')"
+        "             then pg_has_role(session_user, 'valto_user', 'MEMBER') end"));
+    ownConnection.execute(QStringLiteral("select valto.set_nls_parameters()"));
+    bool isNumber = false;
+    const double company = parameter(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&isNumber);
+    ownConnection.execute(QStringLiteral("select pkg_valto.set_empresa($1)"), {isNumber ? company : 1.0});
+}
+
+} // namespace pcp::module

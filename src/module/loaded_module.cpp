@@ -1,0 +1,104 @@
+#include "loaded_module.h"
+
+#include "TDataModule_Library.h"
+#include "TF_Erro.h"
+#include "handler_guard.h"
+#include "message_service.h"
+#include "server_clock.h"
+
+#include "schedule/TF_ProgramacaoOrdemProducao.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace pcp::module {
+namespace {
+
+LoadedModule* current = nullptr;
+
+std::function<QDateTime()>& localClock()
+{
+    static std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    return clock;
+}
+
+constexpr qint64 allowedClockDifferenceSeconds = 3 * 60 * 60;
+
+const char* const clockWarning = QT_TRANSLATE_NOOP("LoadedModule", "Data/hora do servidor é muito diferente do computador local.");
+
+// The module's own short date format, whatever the workstation's locale.
+void useShortDateFormat()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+} // namespace
+
+LoadedModule::LoadedModule()
+    : errorDialog_(std::make_unique<TF_Erro>())
+    , dataModule_(std::make_unique<TDataModule_Library>(QCoreApplication::applicationDirPath()))
+{
+    useShortDateFormat();
+    current = this;
+}
+
+LoadedModule::~LoadedModule()
+{
+    for (const auto& screen : screens_)
+        delete screen.data();
+    setUnhandledExceptionHandler(nullptr);
+    errorDialog_.reset();
+    dataModule_.reset();
+    if (current == this)
+        current = nullptr;
+}
+
+LoadedModule* LoadedModule::instance()
+{
+    return current;
+}
+
+void LoadedModule::setLocalClock(std::function<QDateTime()> clock)
+{
+    localClock() = clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); };
+}
+
+void LoadedModule::DBSync(PGconn* handle)
+{
+    TF_Erro* dialog = errorDialog_.get();
+    TDataModule_Library* dataModule = dataModule_.get();
+    setUnhandledExceptionHandler(
+        [dialog, dataModule](const std::exception& error) { dialog->Translate(error, &dataModule->Database1()); });
+    dataModule_->bindHostSession(handle);
+}
+
+QList<schedule::TF_ProgramacaoOrdemProducao*> LoadedModule::listScreens() const
+{
+    QList<schedule::TF_ProgramacaoOrdemProducao*> open;
+    for (const auto& screen : screens_)
+        if (screen)
+            open << screen.data();
+    return open;
+}
+
+void LoadedModule::Ex_F_ProgramacaoOrdemProducao(bool modal)
+{
+    auto* screen = new schedule::TF_ProgramacaoOrdemProducao();
+    screens_ << screen;
+    latest_ = screen;
+    if (!modal) {
+        // Closing only hides it; it lives until LibExit.
+        screen->show();
+        return;
+    }
+    const std::unique_ptr<schedule::TF_ProgramacaoOrdemProducao> owned(screen);
+    const QDateTime server = DataHoraServidor();
+    const QDateTime local = localClock()();
+    if (qAbs(local.secsTo(server)) > allowedClockDifferenceSeconds)
+        messages().warning(QCoreApplication::translate("LoadedModule", clockWarning), QString());
+    else
+        messages().runModal(*screen);
+    screens_.removeAll(screen);
+}
+
+} // namespace pcp::module

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pcp::test {
+
+// The QApplication widget tests need, created once per test program (CTest
+// sets QT_QPA_PLATFORM=offscreen; a program started by hand gets it too).
+void ensureApplication();
+
+} // namespace pcp::test
