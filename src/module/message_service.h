@@ -12,13 +12,15 @@ namespace pcp::module {
 // An empty title means the application's name.
 class MessageService {
 public:
-    enum class Answer { Yes, No };
+    enum class Answer { Yes, No, Cancel };
 
     virtual ~MessageService() = default;
 
     virtual void information(const QString& text, const QString& title) = 0;
     virtual void warning(const QString& text, const QString& title) = 0;
+    virtual void error(const QString& text, const QString& title) = 0;
     virtual Answer askYesNo(const QString& text, const QString& title) = 0;
+    virtual Answer askYesNoCancel(const QString& text, const QString& title) = 0;
     // The chosen path, or an empty text when the user cancels. `filters` are
     // "Description (*.ext)" entries.
     virtual QString saveFileName(const QString& title, const QStringList& filters) = 0;

@@ -14,6 +14,7 @@ namespace {
 const QString yesCaption = QStringLiteral("&Sim");
 const QString noCaption = QStringLiteral("&Não");
 const QString okCaption = QStringLiteral("OK");
+const QString cancelCaption = QStringLiteral("Cancela");
 
 QString boxTitle(const QString& title)
 {
@@ -25,6 +26,26 @@ void showWithOk(QMessageBox::Icon icon, const QString& text, const QString& titl
     QMessageBox box(icon, boxTitle(title), text, QMessageBox::Ok, QApplication::activeWindow());
     box.button(QMessageBox::Ok)->setText(okCaption);
     box.exec();
+}
+
+MessageService::Answer ask(const QString& text, const QString& title, bool withCancel)
+{
+    QMessageBox box(QMessageBox::Question, boxTitle(title), text,
+                    withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.button(QMessageBox::Yes)->setText(yesCaption);
+    box.button(QMessageBox::No)->setText(noCaption);
+    if (withCancel)
+        box.button(QMessageBox::Cancel)->setText(cancelCaption);
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageService::Answer::Yes;
+    case QMessageBox::No:
+        return MessageService::Answer::No;
+    default:
+        return withCancel ? MessageService::Answer::Cancel : MessageService::Answer::No;
+    }
 }
 
 // Ends a local event loop when the watched window is hidden or closed.
@@ -56,14 +77,19 @@ void QtMessageService::warning(const QString& text, const QString& title)
     showWithOk(QMessageBox::Warning, text, title);
 }
 
+void QtMessageService::error(const QString& text, const QString& title)
+{
+    showWithOk(QMessageBox::Critical, text, title);
+}
+
 MessageService::Answer QtMessageService::askYesNo(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, boxTitle(title), text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.button(QMessageBox::Yes)->setText(yesCaption);
-    box.button(QMessageBox::No)->setText(noCaption);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    return ask(text, title, false);
+}
+
+MessageService::Answer QtMessageService::askYesNoCancel(const QString& text, const QString& title)
+{
+    return ask(text, title, true);
 }
 
 QString QtMessageService::saveFileName(const QString& title, const QStringList& filters)

@@ -10,7 +10,9 @@ class QtMessageService : public MessageService {
 public:
     void information(const QString& text, const QString& title) override;
     void warning(const QString& text, const QString& title) override;
+    void error(const QString& text, const QString& title) override;
     Answer askYesNo(const QString& text, const QString& title) override;
+    Answer askYesNoCancel(const QString& text, const QString& title) override;
     QString saveFileName(const QString& title, const QStringList& filters) override;
     int runModal(QWidget& window) override;
 };

@@ -32,6 +32,16 @@ void ScriptedMessageService::warning(const QString& text, const QString& title)
     shown_.append({BoxKind::Warning, title, text, {}});
 }
 
+void ScriptedMessageService::error(const QString& text, const QString& title)
+{
+    shown_.append({BoxKind::Error, title, text, {}});
+}
+
+pcp::module::MessageService::Answer ScriptedMessageService::askYesNoCancel(const QString& text, const QString& title)
+{
+    return askYesNo(text, title);
+}
+
 int ScriptedMessageService::runModal(QWidget& window)
 {
     shown_.append({BoxKind::Modal, window.windowTitle(), window.objectName(), {}});

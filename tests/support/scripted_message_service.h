@@ -16,7 +16,7 @@
 // dialog fails the test.
 class ScriptedMessageService : public pcp::module::MessageService {
 public:
-    enum class BoxKind { Information, Warning, Question, SaveFile, Modal };
+    enum class BoxKind { Information, Warning, Error, Question, SaveFile, Modal };
 
     struct ShownBox {
         BoxKind kind;
@@ -42,7 +42,10 @@ public:
 
     void information(const QString& text, const QString& title) override;
     void warning(const QString& text, const QString& title) override;
+    void error(const QString& text, const QString& title) override;
     Answer askYesNo(const QString& text, const QString& title) override;
+    // Records the question as BoxKind::Question too.
+    Answer askYesNoCancel(const QString& text, const QString& title) override;
     QString saveFileName(const QString& title, const QStringList& filters) override;
     int runModal(QWidget& window) override;
 

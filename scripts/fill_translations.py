@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Fills unfinished entries of translations/pcp_es.ts and pcp_en.ts from the
+Portuguese/Spanish/English lines of translations/incoming/*.tsv, then removes
+the merged .tsv files. Prints the texts still waiting for a translation."""
+import glob
+import html
+import os
+import re
+import sys
+
+root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'translations')
+incoming = sorted(glob.glob(os.path.join(root, 'incoming', '*.tsv')))
+known = {'es': {}, 'en': {}}
+for path in incoming:
+    with open(path, encoding='utf-8') as lines:
+        for number, line in enumerate(lines, 1):
+            line = line.rstrip('\n')
+            if not line.strip():
+                continue
+            parts = line.split('\t')
+            if len(parts) != 3:
+                sys.exit('%s:%d: expected Portuguese<TAB>Spanish<TAB>English' % (path, number))
+            portuguese, spanish, english = (part.replace('\\n', '\n') for part in parts)
+            known['es'][portuguese] = spanish
+            known['en'][portuguese] = english
+
+unfinished = re.compile(r'<source>(.*?)</source>(\s*)<translation type="unfinished">\s*</translation>', re.S)
+missing = 0
+for language in ('es', 'en'):
+    path = os.path.join(root, 'pcp_%s.ts' % language)
+    with open(path, encoding='utf-8') as ts:
+        text = ts.read()
+
+    def fill(match):
+        global missing
+        translation = known[language].get(html.unescape(match.group(1)))
+        if translation is None:
+            missing += 1
+            print('%s: no translation for %r' % (language, html.unescape(match.group(1))))
+            return match.group(0)
+        return '<source>%s</source>%s<translation>%s</translation>' % (
+            match.group(1), match.group(2), html.escape(translation, quote=False))
+
+    text = unfinished.sub(fill, text)
+    with open(path, 'w', encoding='utf-8') as ts:
+        ts.write(text)
+
+for path in incoming:
+    os.remove(path)
+sys.exit(1 if missing else 0)
