@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace pcp::dbload {
 namespace {
@@ -36,11 +37,16 @@ QString serverMessage(PGconn* connection, const PGresult* result)
     return message;
 }
 
-void runOrThrow(PGconn* connection, const QByteArray& sql, const QString& what)
+ResultPtr runOrThrow(PGconn* connection, const QByteArray& sql, const QString& what, const QList<QByteArray>& values = {})
 {
-    ResultPtr result = run(connection, sql);
+    std::vector<const char*> raw;
+    for (const QByteArray& value : values)
+        raw.push_back(value.constData());
+    ResultPtr result(PQexecParams(connection, sql.constData(), int(raw.size()), nullptr, raw.data(), nullptr, nullptr, 0),
+                     &PQclear);
     if (!succeeded(result.get()))
         throw LoadError(QStringLiteral("%1: %2").arg(what, serverMessage(connection, result.get())).toStdString());
+    return result;
 }
 
 int fileNumber(const QString& path)
@@ -93,20 +99,14 @@ ComponentFiles findComponentFiles(const QString& dbRoot, const QString& componen
 
 int recordedVersion(PGconn* connection, const QString& component)
 {
-    ResultPtr exists = run(connection, "SELECT to_regclass('public.pcp_schema_version') IS NOT NULL");
-    if (!succeeded(exists.get()))
-        throw LoadError(serverMessage(connection, exists.get()).toStdString());
+    const QString what = QStringLiteral("version of %1").arg(component);
+    const ResultPtr exists = runOrThrow(connection, "SELECT to_regclass('public.pcp_schema_version') IS NOT NULL", what);
     if (QByteArray(PQgetvalue(exists.get(), 0, 0)) != "t")
         return 0;
-    const QByteArray name = component.toUtf8();
-    const char* values[] = {name.constData()};
-    ResultPtr result(PQexecParams(connection,
-                                  "SELECT coalesce(max(version), 0) FROM public.pcp_schema_version"
-                                  " WHERE component = $1",
-                                  1, nullptr, values, nullptr, nullptr, 0),
-                     &PQclear);
-    if (!succeeded(result.get()))
-        throw LoadError(serverMessage(connection, result.get()).toStdString());
+    const ResultPtr result = runOrThrow(connection,
+                                        "SELECT coalesce(max(version), 0) FROM public.pcp_schema_version"
+                                        " WHERE component = $1",
+                                        what, {component.toUtf8()});
     return QByteArray(PQgetvalue(result.get(), 0, 0)).toInt();
 }
 
@@ -134,20 +134,14 @@ int loadComponent(PGconn* connection, const ComponentFiles& files)
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 throw LoadError(QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
-            runOrThrow(connection, file.readAll(), QFileInfo(path).fileName());
-            const QByteArray component = files.component.toUtf8();
-            const QByteArray version = QByteArray::number(fileNumber(path));
-            const QByteArray name = QFileInfo(path).fileName().toUtf8();
-            const char* values[] = {component.constData(), version.constData(), name.constData()};
-            ResultPtr recorded(PQexecParams(connection,
-                                            "INSERT INTO public.pcp_schema_version (component, version, file)"
-                                            " VALUES ($1, $2, $3)",
-                                            3, nullptr, values, nullptr, nullptr, 0),
-                               &PQclear);
-            if (!succeeded(recorded.get()))
-                throw LoadError(QStringLiteral("%1: %2").arg(QString::fromUtf8(name),
-                                                             serverMessage(connection, recorded.get()))
-                                    .toStdString());
+            const QString name = QFileInfo(path).fileName();
+            // A file may hold many statements: only the simple protocol runs them.
+            const ResultPtr applied = run(connection, file.readAll());
+            if (!succeeded(applied.get()))
+                throw LoadError(QStringLiteral("%1: %2").arg(name, serverMessage(connection, applied.get())).toStdString());
+            runOrThrow(connection,
+                       "INSERT INTO public.pcp_schema_version (component, version, file) VALUES ($1, $2, $3)", name,
+                       {files.component.toUtf8(), QByteArray::number(fileNumber(path)), name.toUtf8()});
         }
         runOrThrow(connection, "COMMIT", QStringLiteral("COMMIT"));
     } catch (...) {
@@ -159,13 +153,8 @@ int loadComponent(PGconn* connection, const ComponentFiles& files)
 
 void generateLargePlant(PGconn* connection, int years)
 {
-    const QByteArray value = QByteArray::number(years);
-    const char* values[] = {value.constData()};
-    ResultPtr result(PQexecParams(connection, "SELECT pcp_demo.generate_large_plant($1::integer)",
-                                  1, nullptr, values, nullptr, nullptr, 0),
-                     &PQclear);
-    if (!succeeded(result.get()))
-        throw LoadError(QStringLiteral("large plant: %1").arg(serverMessage(connection, result.get())).toStdString());
+    runOrThrow(connection, "SELECT pcp_demo.generate_large_plant($1::integer)", QStringLiteral("large plant"),
+               {QByteArray::number(years)});
 }
 
 } // namespace pcp::dbload
