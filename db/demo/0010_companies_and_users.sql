@@ -17,26 +17,25 @@ INSERT INTO valto.config_valto (versao_controle_estoque, utiliza_wf_producao, pc
                                 estoque_on_line, ativa_log_auditoria, gerar_consumo_teorico)
 VALUES (2, 0, 0, 1, 0, 0);
 
--- Every demo login belongs to one group that holds the privileges.
-DO $$
+-- Every demo login belongs to one group that holds the privileges. Roles are
+-- shared by every database of the cluster, and another database may be
+-- creating the same role at the same moment: the loser of that race finds it
+-- made and carries on.
+CREATE FUNCTION pg_temp.cria_papel(p_nome text, p_opcoes text) RETURNS void
+LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'pcp_demo_usuarios') THEN
-        CREATE ROLE pcp_demo_usuarios NOLOGIN;
+    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = p_nome) THEN
+        EXECUTE format('CREATE ROLE %I %s', p_nome, p_opcoes);
     END IF;
+EXCEPTION
+    WHEN duplicate_object OR unique_violation THEN
+        NULL;
 END
 $$;
 
-DO $$
-DECLARE
-    v_login text;
-BEGIN
-    FOREACH v_login IN ARRAY ARRAY['administrador', 'planejador', 'supervisor', 'custos', 'consulta'] LOOP
-        IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = v_login) THEN
-            EXECUTE format('CREATE ROLE %I LOGIN IN ROLE pcp_demo_usuarios', v_login);
-        END IF;
-    END LOOP;
-END
-$$;
+SELECT pg_temp.cria_papel('pcp_demo_usuarios', 'NOLOGIN');
+SELECT pg_temp.cria_papel(login, 'LOGIN IN ROLE pcp_demo_usuarios')
+  FROM unnest(ARRAY['administrador', 'planejador', 'supervisor', 'custos', 'consulta']) login;
 
 -- The kinds of user, by the login's upper-case name; the later demo files and
 -- the large-plant generator hand out lines and rights from this table. The
