@@ -5,7 +5,6 @@
 
 #include "support/test_database.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 using pcp::module::RegistroAlterado;
@@ -48,22 +47,23 @@ TEST_F(RecordChanged, EditCountsFieldsDifferingFromTheRowAsRead)
 {
     const struct {
         const char* name;
-        std::function<void(pcp::db::Dataset&)> change;
+        const char* field;
+        QVariant value;
         bool changed;
     } cases[] = {
-        {"text changed", [](auto& d) { d.fieldByName(QStringLiteral("descricao")).setValue(QStringLiteral("Cupim")); }, true},
-        {"same text again", [](auto& d) { d.fieldByName(QStringLiteral("descricao")).setValue(QStringLiteral("Costela")); }, false},
-        {"number changed", [](auto& d) { d.fieldByName(QStringLiteral("peso")).setValue(12.75); }, true},
-        {"number as the same text", [](auto& d) { d.fieldByName(QStringLiteral("peso")).setValue(12.5); }, false},
-        {"null filled", [](auto& d) { d.fieldByName(QStringLiteral("validade")).setValue(QDateTime(QDate(2027, 1, 1), QTime())); }, true},
-        {"text cleared", [](auto& d) { d.fieldByName(QStringLiteral("descricao")).clear(); }, true},
-        {"bytes changed", [](auto& d) { d.fieldByName(QStringLiteral("foto")).setValue(QByteArray("\x01\x03", 2)); }, true},
-        {"bytes rewritten alike", [](auto& d) { d.fieldByName(QStringLiteral("foto")).setValue(QByteArray("\x01\x02", 2)); }, false},
+        {"text changed", "descricao", QStringLiteral("Cupim"), true},
+        {"same text again", "descricao", QStringLiteral("Costela"), false},
+        {"number changed", "peso", 12.75, true},
+        {"number as the same text", "peso", 12.5, false},
+        {"null filled", "validade", QDateTime(QDate(2027, 1, 1), QTime()), true},
+        {"text cleared", "descricao", QVariant(), true},
+        {"bytes changed", "foto", QByteArray("\x01\x03", 2), true},
+        {"bytes rewritten alike", "foto", QByteArray("\x01\x02", 2), false},
     };
     dataset.open();
     for (const auto& c : cases) {
         dataset.edit();
-        c.change(dataset);
+        dataset.fieldByName(QString::fromLatin1(c.field)).setValue(c.value);
         EXPECT_EQ(RegistroAlterado(&dataset), c.changed) << c.name;
         dataset.cancel();
     }
