@@ -70,6 +70,8 @@ void Dataset::applyUpdates()
     };
 
     std::optional<PreparedUpdate> prepared[3];
+    std::vector<Session::BatchStatement> statements;
+    std::vector<UpdateKind> kinds;
     for (const DatasetRowCache::Pending& pending : rows_.pending()) {
         std::optional<PreparedUpdate>& statement = prepared[static_cast<int>(pending.kind)];
         if (!statement)
@@ -91,11 +93,17 @@ void Dataset::applyUpdates()
                 break;
             }
         }
-        const Result result = session_.execute(statement->text, values);
-        if (pending.kind != UpdateKind::Insert && touchesExistingRows(result)
-            && result.rowsAffected() == 0)
-            throw DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+        statements.push_back({statement->text, values});
+        kinds.push_back(pending.kind);
     }
+
+    // One batch: inside the save's transaction the rows travel together. A row
+    // found changed by someone else fails the apply; rows after it in the same
+    // pipeline may have been written, which the save's rollback undoes.
+    session_.executeBatch(statements, [&kinds](size_t index, const Result& result) {
+        if (kinds[index] != UpdateKind::Insert && touchesExistingRows(result) && result.rowsAffected() == 0)
+            throw DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+    });
 }
 
 } // namespace pcp::db

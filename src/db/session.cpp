@@ -4,7 +4,7 @@
 #include "parameter_binding.h"
 
 #include <QByteArray>
-#include <array>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -114,9 +114,10 @@ Result Session::execute(const QString& sql, const QVariantList& values)
 {
     const QByteArray text = sql.toUtf8();
     const ParameterBinding binding(values);
-    if (PQtransactionStatus(connection_) == PQTRANS_INTRANS)
-        return executeUnderSavepoint(text, binding);
-    return executeAlone(text, binding);
+    if (PQtransactionStatus(connection_) != PQTRANS_INTRANS)
+        return executeAlone(text, binding);
+    const BoundStatement statement{text, &binding};
+    return std::move(executeUnderSavepoints(&statement, 1).front());
 }
 
 Result Session::executeNamed(const QString& sql, const QVariantMap& values)
@@ -148,29 +149,32 @@ Result Session::executeAlone(const QByteArray& sql, const ParameterBinding& valu
     return result;
 }
 
-// SAVEPOINT, the statement and RELEASE go out in one pipeline and their
-// results come back in one round trip. When the statement fails the server
-// skips the RELEASE, and one more command undoes the statement alone.
-Result Session::executeUnderSavepoint(const QByteArray& sql, const ParameterBinding& values)
+// Each statement goes out between SAVEPOINT and RELEASE, all in one pipeline,
+// and every result comes back in one round trip. After a failure the server
+// skips the rest of the pipeline, and one more command undoes the failed
+// statement alone, so what ran before it stays.
+std::vector<Result> Session::executeUnderSavepoints(const BoundStatement* statements, size_t count)
 {
     if (!PQenterPipelineMode(connection_))
         throw DatabaseError::fromResult(nullptr, connection_);
-    const bool sent = sendCommand(connection_, savepointCommand)
-                      && PQsendQueryParams(connection_, sql.constData(), values.count(), nullptr,
-                                           values.values(), values.lengths(), values.formats(), 0)
-                      && sendCommand(connection_, releaseCommand) && PQpipelineSync(connection_);
     // libpq may refuse a statement (too many values) on a healthy connection;
     // what was queued before it still has to be synced and read.
     std::optional<DatabaseError> refused;
-    if (!sent) {
-        refused = DatabaseError::fromResult(nullptr, connection_);
-        if (PQstatus(connection_) == CONNECTION_OK)
-            PQpipelineSync(connection_);
+    for (size_t i = 0; i < count && !refused; ++i) {
+        const ParameterBinding& values = *statements[i].values;
+        const bool sent = sendCommand(connection_, savepointCommand)
+                          && PQsendQueryParams(connection_, statements[i].sql.constData(), values.count(), nullptr,
+                                               values.values(), values.lengths(), values.formats(), 0)
+                          && sendCommand(connection_, releaseCommand);
+        if (!sent)
+            refused = DatabaseError::fromResult(nullptr, connection_);
     }
+    if (PQstatus(connection_) == CONNECTION_OK)
+        PQpipelineSync(connection_);
 
-    // savepoint, statement, release; PQgetResult gives a null between them.
-    std::array<ResultPtr, 3> results{ResultPtr(nullptr, &PQclear), ResultPtr(nullptr, &PQclear),
-                                     ResultPtr(nullptr, &PQclear)};
+    // Three queries a statement; PQgetResult gives a null after each query.
+    std::vector<ResultPtr> results;
+    results.reserve(count * 3);
     size_t query = 0;
     for (;;) {
         PGresult* next = PQgetResult(connection_);
@@ -184,29 +188,65 @@ Result Session::executeUnderSavepoint(const QByteArray& sql, const ParameterBind
             PQclear(next);
             break;
         }
-        if (query < results.size() && !results[query])
-            results[query].reset(next);
+        if (query == results.size())
+            results.emplace_back(next, &PQclear);
         else
             PQclear(next);
     }
     PQexitPipelineMode(connection_);
-    if (refused)
-        throw *refused;
+    auto resultOf = [&results](size_t index) { return index < results.size() ? results[index].get() : nullptr; };
 
-    const PGresult* savepoint = results[0].get();
-    const PGresult* statement = results[1].get();
-    const PGresult* release = results[2].get();
-    if (!succeeded(savepoint))
-        throw DatabaseError::fromResult(savepoint, connection_);
-    if (!succeeded(statement)) {
-        const DatabaseError error = DatabaseError::fromResult(statement, connection_);
-        if (!error.connectionLost())
-            command(undoCommand);
-        throw error;
+    std::vector<Result> statementResults;
+    statementResults.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const PGresult* savepoint = resultOf(3 * i);
+        const PGresult* statement = resultOf(3 * i + 1);
+        const PGresult* release = resultOf(3 * i + 2);
+        if (refused && !statement) {
+            // The statement libpq refused: close its savepoint if it was opened.
+            if (succeeded(savepoint))
+                command(releaseCommand);
+            throw *refused;
+        }
+        if (!succeeded(savepoint))
+            throw DatabaseError::fromResult(savepoint, connection_);
+        if (!succeeded(statement)) {
+            const DatabaseError error = DatabaseError::fromResult(statement, connection_);
+            if (!error.connectionLost())
+                command(undoCommand);
+            throw error;
+        }
+        if (!succeeded(release))
+            throw DatabaseError::fromResult(release, connection_);
+        statementResults.emplace_back(results[3 * i + 1].release());
     }
-    if (!succeeded(release))
-        throw DatabaseError::fromResult(release, connection_);
-    return Result(results[1].release());
+    return statementResults;
+}
+
+void Session::executeBatch(const std::vector<BatchStatement>& statements, const ResultCheck& check)
+{
+    // Bounded pipelines: the server's answers queue up unread while we send,
+    // and an unbounded batch could fill the socket buffers both ways.
+    constexpr size_t statementsPerPipeline = 256;
+    for (size_t first = 0; first < statements.size(); first += statementsPerPipeline) {
+        const size_t count = std::min(statementsPerPipeline, statements.size() - first);
+        std::vector<ParameterBinding> bindings;
+        std::vector<BoundStatement> bound;
+        bindings.reserve(count);
+        bound.reserve(count);
+        for (size_t i = first; i < first + count; ++i) {
+            bindings.emplace_back(statements[i].values);
+            bound.push_back({statements[i].sql.toUtf8(), &bindings.back()});
+        }
+        if (PQtransactionStatus(connection_) == PQTRANS_INTRANS) {
+            const std::vector<Result> results = executeUnderSavepoints(bound.data(), count);
+            for (size_t i = 0; i < count; ++i)
+                check(first + i, results[i]);
+        } else {
+            for (size_t i = 0; i < count; ++i)
+                check(first + i, executeAlone(bound[i].sql, *bound[i].values));
+        }
+    }
 }
 
 Result Session::command(const char* sql)

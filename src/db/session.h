@@ -11,6 +11,7 @@
 #include <functional>
 #include <libpq-fe.h>
 #include <memory>
+#include <vector>
 
 namespace pcp::db {
 
@@ -45,6 +46,20 @@ public:
     // `:NAME` placeholders; values looked up by name, case-insensitively.
     Result executeNamed(const QString& sql, const QVariantMap& values);
 
+    struct BatchStatement {
+        QString sql; // `$n` placeholders
+        QVariantList values;
+    };
+    // Runs the statements in order, each with execute()'s semantics; the first
+    // failure is thrown and the statements after it do not run. `check` sees
+    // each result in order and may throw to stop the batch: outside a
+    // transaction before the next statement runs; inside one the statements
+    // travel in pipelines of many (a round trip per pipeline instead of one
+    // per statement), so the rest of that pipeline has already run and only
+    // the caller's rollback undoes it.
+    using ResultCheck = std::function<void(size_t index, const Result& result)>;
+    void executeBatch(const std::vector<BatchStatement>& statements, const ResultCheck& check);
+
     void startTransaction();
     void commit();   // throws when the server rolled the transaction back
     void rollback();
@@ -65,7 +80,11 @@ private:
     static std::unique_ptr<Session> own(PGconn* connection);
 
     Result executeAlone(const QByteArray& sql, const ParameterBinding& values);
-    Result executeUnderSavepoint(const QByteArray& sql, const ParameterBinding& values);
+    struct BoundStatement {
+        QByteArray sql;
+        const ParameterBinding* values;
+    };
+    std::vector<Result> executeUnderSavepoints(const BoundStatement* statements, size_t count);
     // A command with no parameters and no result rows, outside any pipeline.
     Result command(const char* sql);
 

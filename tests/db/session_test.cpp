@@ -71,6 +71,45 @@ TEST_F(SessionTest, StatementThatLibpqRefusesLeavesTheTransactionUsable)
     EXPECT_EQ(committedIds(), "1,2");
 }
 
+// A batch of 600 inserts spans three pipelines; id 400 is a duplicate.
+TEST_F(SessionTest, BatchStopsAtTheFirstFailureKeepingWhatRanBeforeIt)
+{
+    for (bool inTransaction : {true, false}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "autocommit");
+        session->execute(QStringLiteral("DELETE FROM item"));
+        std::vector<Session::BatchStatement> statements;
+        for (int id = 1; id <= 600; ++id)
+            statements.push_back({QStringLiteral("INSERT INTO item (id) VALUES ($1)"), {id == 400 ? 1 : id}});
+        if (inTransaction)
+            session->startTransaction();
+        size_t checked = 0;
+        EXPECT_THROW(session->executeBatch(statements, [&](size_t, const pcp::db::Result&) { ++checked; }),
+                     DatabaseError);
+        // Results reach the check as far as they are known good: per pipeline
+        // inside a transaction, per statement outside.
+        EXPECT_EQ(checked, inTransaction ? 256u : 399u);
+        if (inTransaction) {
+            EXPECT_EQ(PQtransactionStatus(session->handle()), PQTRANS_INTRANS);
+            session->commit();
+        }
+        EXPECT_EQ(check.scalar(QStringLiteral("SELECT count(*) || ':' || max(id) FROM item")), "399:399");
+    }
+}
+
+TEST_F(SessionTest, BatchCheckStopsAutocommitBeforeTheNextStatement)
+{
+    std::vector<Session::BatchStatement> statements;
+    for (int id = 1; id <= 5; ++id)
+        statements.push_back({QStringLiteral("INSERT INTO item (id) VALUES ($1)"), {id}});
+    EXPECT_THROW(session->executeBatch(statements,
+                                       [](size_t index, const pcp::db::Result&) {
+                                           if (index == 2)
+                                               throw DatabaseError(QStringLiteral("stop"));
+                                       }),
+                 DatabaseError);
+    EXPECT_EQ(committedIds(), "1,2,3");
+}
+
 TEST_F(SessionTest, RollbackUndoesTheWholeTransaction)
 {
     session->startTransaction();
