@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace pcp::module {
@@ -27,6 +28,9 @@ public:
     // Shows `window` application-modal and returns when it closes: a dialog's
     // result, 0 for other windows.
     virtual int runModal(QWidget& window) = 0;
+    // The platform's print dialog on `printer`: true when the user chose to
+    // print, with the printer set up as chosen.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
 };
 
 // The current service: the real dialogs unless another one was set.

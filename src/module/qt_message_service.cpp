@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace pcp::module {
@@ -112,6 +113,12 @@ int QtMessageService::runModal(QWidget& window)
     window.removeEventFilter(&watcher);
     window.setWindowModality(Qt::NonModal);
     return 0;
+}
+
+bool QtMessageService::choosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace pcp::module

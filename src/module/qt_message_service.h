@@ -15,6 +15,7 @@ public:
     Answer askYesNoCancel(const QString& text, const QString& title) override;
     QString saveFileName(const QString& title, const QStringList& filters) override;
     int runModal(QWidget& window) override;
+    bool choosePrinter(QPrinter& printer) override;
 };
 
 } // namespace pcp::module

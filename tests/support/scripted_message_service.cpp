@@ -65,3 +65,11 @@ QString ScriptedMessageService::saveFileName(const QString& title, const QString
         unexpected(QStringLiteral("the file dialog \"%1\"").arg(title));
     return fileNames_.dequeue();
 }
+
+bool ScriptedMessageService::choosePrinter(QPrinter& printer)
+{
+    shown_.append({BoxKind::Print, {}, {}, {}});
+    if (printActions_.isEmpty())
+        unexpected(QStringLiteral("the print dialog"));
+    return printActions_.dequeue()(printer);
+}

@@ -16,7 +16,7 @@
 // dialog fails the test.
 class ScriptedMessageService : public pcp::module::MessageService {
 public:
-    enum class BoxKind { Information, Warning, Error, Question, SaveFile, Modal };
+    enum class BoxKind { Information, Warning, Error, Question, SaveFile, Modal, Print };
 
     struct ShownBox {
         BoxKind kind;
@@ -37,6 +37,10 @@ public:
     void queueSaveFileName(const QString& path) { fileNames_.enqueue(path); }
     using ModalAction = std::function<int(QWidget&)>;
     void queueModal(ModalAction action) { modalActions_.enqueue(std::move(action)); }
+    // Acts as the print dialog: may set the printer up (a PDF file, say) and
+    // returns whether the user chose to print.
+    using PrintAction = std::function<bool(QPrinter&)>;
+    void queuePrint(PrintAction action) { printActions_.enqueue(std::move(action)); }
 
     const QList<ShownBox>& shown() const { return shown_; }
 
@@ -48,10 +52,12 @@ public:
     Answer askYesNoCancel(const QString& text, const QString& title) override;
     QString saveFileName(const QString& title, const QStringList& filters) override;
     int runModal(QWidget& window) override;
+    bool choosePrinter(QPrinter& printer) override;
 
 private:
     QList<ShownBox> shown_;
     QQueue<Answer> answers_;
     QQueue<QString> fileNames_;
     QQueue<ModalAction> modalActions_;
+    QQueue<PrintAction> printActions_;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/report_layout.h"
+#include "framework/report_output.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace pcp::test {
+
+// The text of a PDF file as poppler reads it, one entry per page.
+inline QStringList pdfPages(const QString& path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(reader.waitForFinished(30000));
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+inline QStringList pdfPages(const framework::ReportLayout& layout)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    framework::writeReportPdf(layout, path, QStringLiteral("report"));
+    return pdfPages(path);
+}
+
+// Fails unless every text appears in `text`, each after the one before.
+inline void expectInOrder(const QString& text, const QStringList& expected)
+{
+    qsizetype from = 0;
+    for (const QString& piece : expected) {
+        const qsizetype at = text.indexOf(piece, from);
+        ASSERT_GE(at, 0) << "\"" << piece.toStdString() << "\" missing after position " << from << " of:\n"
+                         << text.toStdString();
+        from = at + piece.size();
+    }
+}
+
+} // namespace pcp::test
