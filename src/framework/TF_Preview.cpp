@@ -230,14 +230,19 @@ void TF_Preview::showEvent(QShowEvent* event)
 {
     Executed = false;
     AdrockComboBox1->setCurrentIndex(0);
-    AdrockComboBox1Change();
+    applyZoomEntry();
     QDialog::showEvent(event);
+}
+
+void TF_Preview::applyZoomEntry()
+{
+    const ZoomEntry& entry = zoomEntries.at(std::max(0, AdrockComboBox1->currentIndex()));
+    ReportViewer->setZoom(entry.zoom, entry.percent);
 }
 
 void TF_Preview::AdrockComboBox1Change()
 {
-    const ZoomEntry& entry = zoomEntries.at(std::max(0, AdrockComboBox1->currentIndex()));
-    ReportViewer->setZoom(entry.zoom, entry.percent);
+    applyZoomEntry();
     NumEdit1->setFocus();
 }
 

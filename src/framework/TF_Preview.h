@@ -70,6 +70,7 @@ private:
     QToolButton* addToolButton(const char* objectName, QStyle::StandardPixmap icon);
     QAction* addMenuAction(const char* objectName, const QKeySequence& shortcut);
     void retranslate();
+    void applyZoomEntry();
     void showCurrentPageNumber();
 
     ReportLayout layout_;
