@@ -1,0 +1,72 @@
+#include "typed_text.h"
+
+#include "db/user_value_parsing.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace pcp::framework {
+
+QString editText(const QVariant& value, db::FieldType type)
+{
+    if (value.isNull())
+        return {};
+    switch (type) {
+    case db::FieldType::Integer:
+        return QString::number(value.toLongLong());
+    case db::FieldType::Numeric: {
+        QLocale brazilian(QLocale::Portuguese, QLocale::Brazil);
+        brazilian.setNumberOptions(QLocale::OmitGroupSeparator);
+        return brazilian.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    }
+    case db::FieldType::Date:
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case db::FieldType::DateTime: {
+        const QDateTime moment = value.toDateTime();
+        return moment.time() == QTime(0, 0) ? moment.toString(QStringLiteral("dd/MM/yyyy"))
+                                            : moment.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    case db::FieldType::Text:
+    case db::FieldType::Bytes:
+    case db::FieldType::Boolean:
+        break;
+    }
+    return value.toString();
+}
+
+std::optional<QVariant> valueFromTypedText(const QString& text, db::FieldType type)
+{
+    if (type == db::FieldType::Text)
+        return QVariant(text);
+    if (text.trimmed().isEmpty())
+        return QVariant();
+    switch (type) {
+    case db::FieldType::Integer:
+    case db::FieldType::Numeric: {
+        const std::optional<QString> number = db::numberFromUserText(text);
+        if (!number)
+            return std::nullopt;
+        bool ok = false;
+        const QVariant value = type == db::FieldType::Integer ? QVariant(number->toLongLong(&ok))
+                                                              : QVariant(number->toDouble(&ok));
+        return ok ? std::optional<QVariant>(value) : std::nullopt;
+    }
+    case db::FieldType::Date:
+    case db::FieldType::DateTime: {
+        const std::optional<QString> timestamp = db::timestampFromUserText(text);
+        if (!timestamp)
+            return std::nullopt;
+        const QDate date = QDate::fromString(timestamp->left(10), QStringLiteral("yyyy-MM-dd"));
+        if (type == db::FieldType::Date)
+            return QVariant(date);
+        return QVariant(QDateTime(date, QTime::fromString(timestamp->mid(11), QStringLiteral("HH:mm:ss"))));
+    }
+    case db::FieldType::Text:
+    case db::FieldType::Bytes:
+    case db::FieldType::Boolean:
+        break;
+    }
+    return QVariant(text);
+}
+
+} // namespace pcp::framework
