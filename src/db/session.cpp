@@ -94,14 +94,27 @@ std::unique_ptr<Session> Session::open(const QString& conninfo)
 
 std::unique_ptr<Session> Session::openSeparate() const
 {
+    return openSeparate(QString(), QString());
+}
+
+std::unique_ptr<Session> Session::openSeparate(const QString& user, const QString& password) const
+{
+    const QByteArray userValue = user.toUtf8();
+    const QByteArray passwordValue = password.toUtf8();
+    const bool otherLogin = !user.isEmpty();
     PQconninfoOption* options = PQconninfo(connection_);
     std::vector<const char*> keywords;
     std::vector<const char*> values;
     for (PQconninfoOption* option = options; option && option->keyword; ++option) {
-        if (option->val && *option->val) {
+        const bool login = qstrcmp(option->keyword, "user") == 0 || qstrcmp(option->keyword, "password") == 0;
+        if (option->val && *option->val && !(otherLogin && login)) {
             keywords.push_back(option->keyword);
             values.push_back(option->val);
         }
+    }
+    if (otherLogin) {
+        keywords.insert(keywords.end(), {"user", "password"});
+        values.insert(values.end(), {userValue.constData(), passwordValue.constData()});
     }
     keywords.push_back(nullptr);
     values.push_back(nullptr);

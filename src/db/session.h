@@ -73,6 +73,8 @@ public:
     // A new connection with the same parameters as this one, for work that
     // must commit apart from the shared session.
     std::unique_ptr<Session> openSeparate() const;
+    // The same, logged in as another user (a login check).
+    std::unique_ptr<Session> openSeparate(const QString& user, const QString& password) const;
 
 private:
     Session(PGconn* connection, bool owned);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QToolButton;
+class QVBoxLayout;
+
+namespace pcp::framework {
+
+// The plain window every screen starts from: a white tool bar strip across
+// the top (buttons 70 by 26, laid out by their "Tag" property) and the
+// screen's own content below it. Single border, centred.
+class TF_Global_Form5 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Global_Form5(QWidget* parent = nullptr);
+
+    QFrame* Panel_ToolBar = nullptr;
+    QFrame* Panel_TopToolBar = nullptr;
+    QWidget* ToolBar1 = nullptr;
+    QFrame* Panel_Separator_1 = nullptr;
+    QFrame* Bevel_Panel = nullptr;
+    // Where a screen puts its content.
+    QWidget* ClientArea = nullptr;
+
+    // A tool bar button with its domain name, placed by `tag` (see OrdenaBotoesBarra).
+    QToolButton* addToolButton(const QString& objectName, int tag);
+    // Lays the tool bar out again (after buttons were shown or hidden).
+    void arrangeToolBar();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Sets every text of the window in the active language; derived windows
+    // call their base first.
+    virtual void retranslate();
+
+private:
+    bool centred_ = false;
+};
+
+} // namespace pcp::framework

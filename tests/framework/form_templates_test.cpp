@@ -1,0 +1,158 @@
+#include "framework/DBEdit.h"
+#include "framework/TCF_Login.h"
+#include "framework/TF_Single_Form5.h"
+#include "framework/TFilter5.h"
+
+#include "module/TDataModule_Library.h"
+#include "module/screen_shown_last.h"
+
+#include "db/data_source.h"
+#include "db/database_error.h"
+#include "db/dataset.h"
+#include "db/eabort.h"
+#include "db/session.h"
+
+#include "support/scripted_message_service.h"
+#include "support/test_application.h"
+#include "support/test_database.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace pcp::framework;
+
+namespace {
+
+class FormTemplates : public ::testing::Test {
+protected:
+    void SetUp() override { dataModule.bindHostSession(db.connection()); }
+
+    static bool application() { pcp::test::ensureApplication(); return true; }
+
+    const bool applicationReady = application();
+    pcp::test::TestDatabase db;
+    pcp::module::TDataModule_Library dataModule{QString()};
+    ScriptedMessageService messages;
+};
+
+// A TFilter5 with two bound edits; the first one's exit rule refuses while
+// `refuse` is set and counts its runs.
+struct DialogWithExitRule {
+    explicit DialogWithExitRule(pcp::db::Session& session)
+        : dataset(session), source(&dataset)
+    {
+        dataset.setSql({QStringLiteral("select 'a'::text as codigo, 'b'::text as nome")});
+        dataset.open();
+        auto* layout = new QVBoxLayout(dialog.ClientArea);
+        code = new DBEdit(dialog.ClientArea);
+        code->setDataSource(&source);
+        code->setDataField(QStringLiteral("codigo"));
+        name = new DBEdit(dialog.ClientArea);
+        name->setDataSource(&source);
+        name->setDataField(QStringLiteral("nome"));
+        layout->addWidget(code);
+        layout->addWidget(name);
+        code->onExit = [this] {
+            ++exitRuns;
+            if (onExitAlso)
+                onExitAlso();
+            if (refuse)
+                throw pcp::EAbort();
+        };
+        dialog.show();
+        code->setFocus();
+    }
+
+    pcp::db::Dataset dataset;
+    pcp::db::DataSource source;
+    TFilter5 dialog;
+    DBEdit* code = nullptr;
+    DBEdit* name = nullptr;
+    int exitRuns = 0;
+    bool refuse = false;
+    std::function<void()> onExitAlso;
+};
+
+} // namespace
+
+TEST_F(FormTemplates, OkAndCancelRunTheFocusedControlsExitRuleFirst)
+{
+    struct Case {
+        const char* what;
+        bool ok;
+        bool refuse;
+        bool closes;
+        int result;
+    };
+    const Case cases[] = {{"OK accepted", true, false, true, QDialog::Accepted},
+                          {"OK refused", true, true, false, 0},
+                          {"Cancel accepted", false, false, true, QDialog::Rejected},
+                          {"Cancel refused", false, true, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogWithExitRule fixture(dataModule.Database1());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.dialog));
+        fixture.refuse = c.refuse;
+        (c.ok ? fixture.dialog.SpeedButton2 : fixture.dialog.SpeedButton1)->click();
+        EXPECT_EQ(fixture.exitRuns, 1);
+        EXPECT_EQ(fixture.dialog.isVisible(), !c.closes);
+        if (c.closes) {
+            EXPECT_EQ(fixture.dialog.result(), c.result);
+        }
+    }
+}
+
+TEST_F(FormTemplates, OkPressedAgainWhileTheExitRuleRunsClosesOnce)
+{
+    DialogWithExitRule fixture(dataModule.Database1());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.dialog));
+    int finished = 0;
+    QObject::connect(&fixture.dialog, &QDialog::finished, [&] { ++finished; });
+    fixture.onExitAlso = [&] { fixture.dialog.SpeedButton2->click(); };
+    fixture.dialog.SpeedButton2->click();
+    EXPECT_EQ(fixture.exitRuns, 1);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(FormTemplates, SingleFormClosesOnEscapeAndRecordsItselfAsShownLast)
+{
+    TF_Single_Form5 form;
+    form.setObjectName(QStringLiteral("F_Teste"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(pcp::module::screenShownLast(), QStringLiteral("F_Teste"));
+    EXPECT_EQ(dataModule.Database1().execute(QStringLiteral("select current_setting('valto.tela')")).value(0, 0),
+              QStringLiteral("F_Teste"));
+    EXPECT_EQ(form.B_Sair->text(), QStringLiteral("&Sair"));
+    EXPECT_EQ(form.B_Sair->toolTip(), QStringLiteral("Fechar a tela"));
+
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(FormTemplates, LoginMasksAndLowersThePasswordAndChecksItOnItsOwnConnection)
+{
+    TCF_Login login;
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    EXPECT_EQ(login.Edit2->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(login.Edit2, QStringLiteral("SeGrEdO"));
+    EXPECT_EQ(login.Edit2->text(), QStringLiteral("segredo"));
+
+    login.Edit1->setText(QStringLiteral("postgres"));
+    auto session = login.Database_Login();
+    EXPECT_NE(session->handle(), dataModule.Database1().handle());
+    EXPECT_EQ(session->execute(QStringLiteral("select current_user")).value(0, 0), QStringLiteral("postgres"));
+
+    login.Edit1->setText(QStringLiteral("ninguem_cadastrado"));
+    try {
+        login.Database_Login();
+        FAIL() << "an unknown user logged in";
+    } catch (const pcp::db::DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("ninguem_cadastrado"))) << error.message().toStdString();
+        EXPECT_FALSE(error.message().contains(QStringLiteral("segredo")));
+    }
+}
