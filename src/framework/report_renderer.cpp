@@ -75,6 +75,8 @@ public:
     {
         ReportRun rootRun = prepareRun(root_);
         rootRun_ = &rootRun;
+        if (root_.beforePrint)
+            root_.beforePrint(); // before the page header: it may fill that
         startPage();
         runReport(rootRun);
         endPage();
@@ -111,8 +113,6 @@ private:
     void runReport(ReportRun& run)
     {
         ReportDefinition& report = run.report;
-        if (report.beforePrint)
-            report.beforePrint();
         running_.push_back(&run);
         printBand(report.columnHeader, run);
         if (report.dataset)
@@ -225,6 +225,8 @@ private:
                 continue;
             if (sub.open)
                 sub.open();
+            if (sub.report->beforePrint)
+                sub.report->beforePrint();
             ReportRun subRun = prepareRun(*sub.report);
             runReport(subRun);
         }
