@@ -24,7 +24,7 @@ const char* const dayNameTexts[] = {
 };
 
 constexpr int columnWidth = 132;
-constexpr int laneHeight = 62;
+constexpr int laneHeight = 70;
 constexpr int headerHeight = 40;
 constexpr int defaultLaneCount = 100;
 
