@@ -63,9 +63,10 @@ void Dataset::open()
     bof_ = true;
     eof_ = isEmpty();
     calculated_.assign(fieldCount(), {});
-    announceData();
+    // Listeners told of the new rows find the dataset already open.
     setState(DatasetState::Browse);
     recalculateCurrent();
+    announceData();
     run(afterOpen);
     if (!isEmpty())
         run(afterScroll);

@@ -384,11 +384,16 @@ TEST_F(DatasetStatesTest, DataSourceRelaysChangesAndDisabledControlsHearOnceOnEn
     QList<int> fields;
     int rows = 0;
     QObject::connect(&source, &DataSource::stateChanged, [&](DatasetState state) { states << state; });
-    QObject::connect(&source, &DataSource::dataChanged, [&] { ++data; });
+    bool activeWhenToldOfData = false;
+    QObject::connect(&source, &DataSource::dataChanged, [&] {
+        ++data;
+        activeWhenToldOfData = dataset.isActive();
+    });
     QObject::connect(&source, &DataSource::fieldChanged, [&](int index) { fields << index; });
     QObject::connect(&source, &DataSource::currentRowChanged, [&] { ++rows; });
     dataset.open();
     EXPECT_EQ(states.count(), 1);
+    EXPECT_TRUE(activeWhenToldOfData) << "a control reading the new rows finds the dataset open";
     dataset.edit();
     dataset.fieldByName("qty").setValue(1);
     EXPECT_EQ(fields, QList<int>({dataset.fieldByName("qty").index()}));
