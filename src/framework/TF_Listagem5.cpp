@@ -3,6 +3,7 @@
 #include "TF_Preview.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace pcp::framework {
 namespace {
@@ -11,6 +12,8 @@ const char* const IDS_0 = QT_TRANSLATE_NOOP("pcp::framework::TF_Listagem5", "Lis
 
 // The footer's date and page number keep to the right edge of a landscape page.
 constexpr double landscapeFooterShift = 328;
+// Keeps the texts of neighbouring columns apart.
+constexpr double cellPadding = 2;
 
 } // namespace
 
@@ -31,12 +34,13 @@ void TF_Listagem5::CriaRelatorio(db::Dataset& listed, const std::vector<ListingC
         }
         if (left + column.width > bandWidth())
             continue;
-        ReportItem& label = columnHeader.add(
-            ReportItem::label(QStringLiteral("QRLabel_%1").arg(column.fieldName), QRectF(left, 2, column.width, 16),
-                              column.title));
+        const double cellLeft = left + cellPadding;
+        const double cellWidth = std::max(0.0, column.width - 2 * cellPadding);
+        ReportItem& label = columnHeader.add(ReportItem::label(QStringLiteral("QRLabel_%1").arg(column.fieldName),
+                                                               QRectF(cellLeft, 2, cellWidth, 16), column.title));
         label.font.setBold(true);
         ReportItem& data = detail.add(ReportItem::fieldText(QStringLiteral("QRDBText_%1").arg(column.fieldName),
-                                                            QRectF(left, 0, column.width, 16), column.fieldName));
+                                                            QRectF(cellLeft, 0, cellWidth, 16), column.fieldName));
         if (column.alternateAlignment)
             data.alignment = Qt::AlignRight | Qt::AlignVCenter;
         left += column.width;

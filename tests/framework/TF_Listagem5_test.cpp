@@ -55,8 +55,9 @@ TEST_F(ColumnListing, ColumnsSideBySideWithTheirTitlesFieldsWidthsAndAlignment)
 
     EXPECT_EQ(listing.orientation, QPageLayout::Portrait);
     EXPECT_EQ(titles(listing.columnHeader), QStringList({"Código", "Descrição", "Cadastro"}));
+    // Each column's cell, less a padding of 2 units on either side.
     const std::vector<std::tuple<QString, double, double, Qt::Alignment>> expected{
-        {"codigo", 0, 60, Qt::AlignRight}, {"descricao", 60, 200, Qt::AlignLeft}, {"cadastro", 260, 80, Qt::AlignRight}};
+        {"codigo", 2, 56, Qt::AlignRight}, {"descricao", 62, 196, Qt::AlignLeft}, {"cadastro", 262, 76, Qt::AlignRight}};
     ASSERT_EQ(listing.detail.items.size(), expected.size());
     for (size_t column = 0; column < expected.size(); ++column) {
         const auto& [field, left, width, alignment] = expected[column];
