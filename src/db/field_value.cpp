@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace pcp::db {
 
@@ -22,7 +23,7 @@ const QLocale& brazilianLocale()
                             .arg(value.toString(), kind, fieldName));
 }
 
-QString numberText(double number, const QString& format)
+QString plainNumberText(double number, const QString& format)
 {
     const QLocale& locale = brazilianLocale();
     const qsizetype point = format.indexOf(u'.');
@@ -43,6 +44,29 @@ QString numberText(double number, const QString& format)
         text.truncate(keep);
     }
     return text;
+}
+
+// Text around the digits of a format ("Total:,0") prints as written; quotes
+// around it are dropped.
+QString literalText(QString text)
+{
+    text.remove(u'"');
+    text.remove(u'\'');
+    return text;
+}
+
+QString numberText(double number, QString format)
+{
+    const qsizetype first = format.indexOf(QRegularExpression(QStringLiteral("[#0.,]")));
+    const qsizetype last = format.lastIndexOf(QRegularExpression(QStringLiteral("[#0.,]")));
+    QString prefix;
+    QString suffix;
+    if (first > 0 || (last >= 0 && last < format.size() - 1)) {
+        prefix = literalText(format.left(first));
+        suffix = literalText(format.mid(last + 1));
+        format = format.mid(first, last - first + 1);
+    }
+    return prefix + plainNumberText(number, format) + suffix;
 }
 
 } // namespace

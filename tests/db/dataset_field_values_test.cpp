@@ -30,6 +30,8 @@ TEST(DatasetFieldValues, DisplayTextUsesBrazilianSeparatorsAndDayFirstDates)
         {0.4, FieldType::Numeric, ",0", "0"},
         {2.5, FieldType::Numeric, "0.##", "2,5"},
         {2.0, FieldType::Numeric, "0.##", "2"},
+        {qlonglong(1234), FieldType::Integer, "Total:,0", "Total:1.234"},
+        {12.5, FieldType::Numeric, "'R$ ',0.00' kg'", "R$ 12,50 kg"},
         {1234.25, FieldType::Numeric, "", "1234,25"},
         {QDate(2024, 3, 5), FieldType::Date, "", "05/03/2024"},
         {QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)), FieldType::DateTime, "", "05/03/2024 14:07:09"},
