@@ -121,14 +121,19 @@ void DataAwareControl::setReadOnlyLook(bool readOnly)
 {
     if (readOnly == greyed_)
         return;
+    // The field takes the window's colour and a combo's text the disabled
+    // one; the look of a disabled control stays Qt's own.
     static constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive};
     QPalette palette = widget_.palette();
     for (int i = 0; i < 2; ++i) {
         if (readOnly) {
             editableBase_[i] = palette.brush(groups[i], QPalette::Base);
+            editableButtonText_[i] = palette.brush(groups[i], QPalette::ButtonText);
             palette.setBrush(groups[i], QPalette::Base, palette.brush(groups[i], QPalette::Window));
+            palette.setBrush(groups[i], QPalette::ButtonText, palette.brush(QPalette::Disabled, QPalette::ButtonText));
         } else {
             palette.setBrush(groups[i], QPalette::Base, editableBase_[i]);
+            palette.setBrush(groups[i], QPalette::ButtonText, editableButtonText_[i]);
         }
     }
     widget_.setPalette(palette);

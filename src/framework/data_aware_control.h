@@ -98,6 +98,7 @@ private:
     std::optional<bool> appliedReadOnly_;
     bool greyed_ = false;
     QBrush editableBase_[2]; // active and inactive groups
+    QBrush editableButtonText_[2];
 };
 
 } // namespace pcp::framework
