@@ -454,9 +454,13 @@ Qt::ItemFlags DatasetGridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (nodeOf(index).kind != RowKind::Data)
+    // Without ItemNeverHasChildren the view would remember every leaf as expanded.
+    const RowKind kind = nodeOf(index).kind;
+    if (kind == RowKind::Group)
         return Qt::ItemIsEnabled;
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (kind == RowKind::GroupFooter)
+        return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (columnAt(index.column()).editor != GridEditorKind::CheckBox && isCellEditable(index))
         flags |= Qt::ItemIsEditable;
     return flags;
