@@ -249,7 +249,9 @@ void DataGrid::showDatasetRow()
         return;
     syncing_ = true;
     view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    view_->scrollTo(index);
+    // Before the first show the viewport has no size yet and would scroll the groups away.
+    if (view_->isVisible())
+        view_->scrollTo(index);
     syncing_ = false;
 }
 
