@@ -334,9 +334,11 @@ QString DatasetGridModel::summaryText(const QVariant& figure, int column) const
 {
     if (figure.isNull())
         return {};
-    if (figure.typeId() == QMetaType::Int)
-        return QString::number(figure.toInt());
     const GridColumn& definition = columns_[column];
+    // A count is no value of the column: only a summary format of its own applies.
+    if (figure.typeId() == QMetaType::Int)
+        return definition.summaryFormat.isEmpty() ? QString::number(figure.toInt())
+                                                  : db::displayText(figure, db::FieldType::Integer, definition.summaryFormat);
     QString format = definition.summaryFormat.isEmpty() ? definition.displayFormat : definition.summaryFormat;
     if (format.isEmpty())
         format = dataset()->field(fieldOf(column)).displayFormat();

@@ -1,8 +1,10 @@
 #include "TF_Erro.h"
 
+#include "TF_ProcessarContabilizacaoInconsistencia.h"
 #include "message_service.h"
 
 #include "db/database_error.h"
+#include "db/dataset.h"
 #include "db/scratch_query.h"
 #include "db/session.h"
 
@@ -133,9 +135,32 @@ QString TF_Erro::userText(const QString& raw, db::Session* session) const
 void TF_Erro::Translate(const std::exception& error, db::Session* session)
 {
     const QString raw = rawMessage(error);
+    if (raw.contains(QLatin1String("CTB_ONLINE")) && session && session->handle()) {
+        showAccountingInconsistencies(raw, *session);
+        return;
+    }
     sMensagemTecnica = raw;
     Memo1->setPlainText(userText(raw, session));
     messages().runModal(*this);
+}
+
+void TF_Erro::showAccountingInconsistencies(const QString& raw, db::Session& session)
+{
+    session.execute(QStringLiteral("select pkg_inconsistencia_contabil.grava_inconsistencia($1)"), {raw});
+    auto clear = [&session] {
+        session.execute(QStringLiteral("select pkg_inconsistencia_contabil.zera_inconsistencia()"));
+        session.execute(QStringLiteral("delete from valto_fis.inconsistencia_contabilizacao"));
+    };
+    try {
+        TF_ProcessarContabilizacaoInconsistencia list;
+        list.Q_Inconsistencia->open();
+        if (!list.Q_Inconsistencia->isEmpty())
+            messages().runModal(list);
+    } catch (...) {
+        clear();
+        throw;
+    }
+    clear();
 }
 
 void TF_Erro::SpeedButton1Click()

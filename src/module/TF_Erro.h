@@ -23,7 +23,8 @@ public:
 
     // The handler of every error that escapes a screen. `session` is the
     // shared session that translates the text; null when the module is not
-    // bound, and then the raw text is shown.
+    // bound, and then the raw text is shown. An accounting posting's error
+    // ("CTB_ONLINE") opens the list of its inconsistencies instead.
     void Translate(const std::exception& error, db::Session* session);
 
     QString sMensagemTecnica;
@@ -43,6 +44,9 @@ protected:
 private:
     void retranslate();
     QString userText(const QString& raw, db::Session* session) const;
+    // A failed accounting posting: its inconsistencies are recorded, listed
+    // when there are any, and cleared again whatever happens.
+    void showAccountingInconsistencies(const QString& raw, db::Session& session);
 };
 
 } // namespace pcp::module

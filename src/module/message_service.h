@@ -31,6 +31,9 @@ public:
     // The platform's print dialog on `printer`: true when the user chose to
     // print, with the printer set up as chosen.
     virtual bool choosePrinter(QPrinter& printer) = 0;
+    // Sets `printer` to the workstation's default printer, for what prints
+    // straight away; false when there is none.
+    virtual bool defaultPrinter(QPrinter& printer) = 0;
 };
 
 // The current service: the real dialogs unless another one was set.

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace pcp::module {
@@ -119,6 +120,15 @@ bool QtMessageService::choosePrinter(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtMessageService::defaultPrinter(QPrinter& printer)
+{
+    const QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
+    if (chosen.isNull())
+        return false;
+    printer.setPrinterName(chosen.printerName());
+    return true;
 }
 
 } // namespace pcp::module

@@ -16,6 +16,7 @@ public:
     QString saveFileName(const QString& title, const QStringList& filters) override;
     int runModal(QWidget& window) override;
     bool choosePrinter(QPrinter& printer) override;
+    bool defaultPrinter(QPrinter& printer) override;
 };
 
 } // namespace pcp::module

@@ -1,7 +1,7 @@
 #include "framework/TF_Listagem5.h"
 #include "framework/TF_Preview.h"
 #include "framework/report_renderer.h"
-#include "report_pdf_text.h"
+#include "support/report_pdf_text.h"
 
 #include "db/dataset.h"
 #include "db/session.h"

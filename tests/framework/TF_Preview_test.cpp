@@ -1,7 +1,7 @@
 #include "framework/TF_Preview.h"
 #include "framework/TF_Relatorio_Default5.h"
 #include "framework/report_view.h"
-#include "report_pdf_text.h"
+#include "support/report_pdf_text.h"
 
 #include "db/dataset.h"
 #include "db/session.h"

@@ -1,6 +1,6 @@
 #include "framework/report_definition.h"
 #include "framework/report_renderer.h"
-#include "report_pdf_text.h"
+#include "support/report_pdf_text.h"
 
 #include "db/dataset.h"
 #include "db/session.h"

@@ -1,4 +1,5 @@
 #include "module/TF_Erro.h"
+#include "module/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
 #include "module/module_exports.h"
@@ -7,6 +8,10 @@
 #include "db/eabort.h"
 #include "db/session.h"
 
+#include "framework/data_grid.h"
+#include "framework/dataset_grid_model.h"
+
+#include "support/report_pdf_text.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
@@ -14,6 +19,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -106,4 +114,68 @@ TEST_F(ErrorDialog, TechnicalCopyHoldsBothTextsAndEnterCloses)
     QTest::keyClick(dialog.Memo1, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+namespace {
+
+// What an accounting posting raises when it finds inconsistencies.
+const QString postingError = QStringLiteral(
+    "CTB_ONLINE: [{\"codigo_empresa\": 1, \"data\": \"2026-01-31\", \"chave\": \"NF 10\", \"especie\": \"NFE\","
+    " \"documento\": \"10\", \"descricao_erro\": \"Conta contábil não informada\"},"
+    " {\"codigo_empresa\": 1, \"data\": \"2026-01-30\", \"chave\": \"NF 11\", \"especie\": \"NFE\","
+    " \"documento\": \"11\", \"descricao_erro\": \"Centro de custo inativo\"}]");
+
+} // namespace
+
+TEST_F(ErrorDialog, AccountingPostingErrorListsItsInconsistenciesInsteadOfAMessageAndClearsThem)
+{
+    int listed = -1;
+    QString footer;
+    messages.queueModal([&](QWidget& window) {
+        auto& list = static_cast<pcp::module::TF_ProcessarContabilizacaoInconsistencia&>(window);
+        listed = list.Q_Inconsistencia->recordCount();
+        footer = list.cxGrid1->model().footerText(0);
+        return 0;
+    });
+    pcp::module::runGuarded([] { throw pcp::db::DatabaseError(QStringLiteral("ERRO: ") + postingError); });
+
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().first().text, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(footer, QStringLiteral("Total:2"));
+    EXPECT_EQ(session().execute(QStringLiteral("select count(*) from valto_fis.inconsistencia_contabilizacao")).value(0, 0), 0);
+}
+
+TEST_F(ErrorDialog, AccountingPostingErrorWithoutInconsistenciesShowsNothing)
+{
+    pcp::module::runGuarded([] { throw std::runtime_error("falha CTB_ONLINE sem lista"); });
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(ErrorDialog, InconsistencyListPrintsStraightToThePrinter)
+{
+    session().execute(QStringLiteral("select pkg_inconsistencia_contabil.grava_inconsistencia($1)"), {postingError});
+    pcp::module::TF_ProcessarContabilizacaoInconsistencia list;
+    list.Q_Inconsistencia->open();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("inconsistencias.pdf"));
+    messages.queuePrint([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    });
+    list.B_Imprime->click();
+
+    EXPECT_EQ(messages.shown().last().kind, ScriptedMessageService::BoxKind::DefaultPrinter);
+    const QStringList pages = pcp::test::pdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    pcp::test::expectInOrder(pages.first(), {QStringLiteral("Relação Inconsistências Contabilização"),
+                                             QStringLiteral("Empresa:"), QStringLiteral("Período:"),
+                                             QStringLiteral("Empresa"), QStringLiteral("Espécie"),
+                                             QStringLiteral("Documento"), QStringLiteral("Descrição"),
+                                             QStringLiteral("Data"), QStringLiteral("Chave"),
+                                             QStringLiteral("Centro de custo inativo"),
+                                             QStringLiteral("Conta contábil não informada"),
+                                             QStringLiteral("Valto - Sistemas Corporativos - RB"),
+                                             QStringLiteral("Emissão:"), QStringLiteral("Pag.:")});
 }

@@ -73,3 +73,11 @@ bool ScriptedMessageService::choosePrinter(QPrinter& printer)
         unexpected(QStringLiteral("the print dialog"));
     return printActions_.dequeue()(printer);
 }
+
+bool ScriptedMessageService::defaultPrinter(QPrinter& printer)
+{
+    shown_.append({BoxKind::DefaultPrinter, {}, {}, {}});
+    if (printActions_.isEmpty())
+        unexpected(QStringLiteral("the default printer"));
+    return printActions_.dequeue()(printer);
+}

@@ -16,7 +16,7 @@
 // dialog fails the test.
 class ScriptedMessageService : public pcp::module::MessageService {
 public:
-    enum class BoxKind { Information, Warning, Error, Question, SaveFile, Modal, Print };
+    enum class BoxKind { Information, Warning, Error, Question, SaveFile, Modal, Print, DefaultPrinter };
 
     struct ShownBox {
         BoxKind kind;
@@ -37,8 +37,9 @@ public:
     void queueSaveFileName(const QString& path) { fileNames_.enqueue(path); }
     using ModalAction = std::function<int(QWidget&)>;
     void queueModal(ModalAction action) { modalActions_.enqueue(std::move(action)); }
-    // Acts as the print dialog: may set the printer up (a PDF file, say) and
-    // returns whether the user chose to print.
+    // Acts as the print dialog, or as the default printer for what prints
+    // straight away: may set the printer up (a PDF file, say) and returns
+    // whether printing goes on.
     using PrintAction = std::function<bool(QPrinter&)>;
     void queuePrint(PrintAction action) { printActions_.enqueue(std::move(action)); }
 
@@ -53,6 +54,7 @@ public:
     QString saveFileName(const QString& title, const QStringList& filters) override;
     int runModal(QWidget& window) override;
     bool choosePrinter(QPrinter& printer) override;
+    bool defaultPrinter(QPrinter& printer) override;
 
 private:
     QList<ShownBox> shown_;
