@@ -71,6 +71,13 @@ void TDataModule_Library::SetEmpresa(double codigoEmpresa)
     database_->execute(QStringLiteral("select pkg_valto.set_empresa($1)"), {codigoEmpresa});
 }
 
+std::unique_ptr<db::Session> TDataModule_Library::openOwnConnection()
+{
+    std::unique_ptr<db::Session> own = database_->openSeparate();
+    Database1AfterConnect(*own);
+    return own;
+}
+
 void TDataModule_Library::Database1AfterConnect(db::Session& ownConnection)
 {
     // PostgreSQL enables a role by membership, not by a role password: the

@@ -46,6 +46,9 @@ public:
     // Prepares a connection the module opened itself: the application role,
     // the session formats and the company of the "DEFAULT COMPANY" parameter.
     void Database1AfterConnect(db::Session& ownConnection);
+    // A connection of the module's own, apart from the host's session (its
+    // work commits by itself), prepared by the after-connect step.
+    std::unique_ptr<db::Session> openOwnConnection();
 
     LanguageDispatcher& siLangDispatcher_Main() { return languages_; }
     const GridLocalizer& cxLocalizer() const { return localizer_; }

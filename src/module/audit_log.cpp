@@ -39,7 +39,7 @@ void GravaLogAuditoria(const QString& observation, const QString& action, const 
         if (user == QStringLiteral("VALTO"))
             return;
         // Outside a transaction the insert commits by itself.
-        const auto logConnection = DataModule_Library().Database1().openSeparate();
+        const auto logConnection = DataModule_Library().openOwnConnection();
         db::scratchQuery(*logConnection,
                          QStringLiteral("INSERT INTO valto.log_valto (usuario, data, form, action, observacao)"
                                         " VALUES (:USUARIO, valto.sysdate(), :FORM, :ACTION, :LOG)"),
