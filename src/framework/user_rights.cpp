@@ -1,0 +1,16 @@
+#include "user_rights.h"
+
+#include "db/scratch_query.h"
+
+namespace pcp::framework {
+
+UserRights readUserRights(db::Session& session)
+{
+    const db::Result rights = db::scratchQuery(
+        session, QStringLiteral("select coalesce(pkg_valto.get_no_insert(),0) no_insert, "
+                                "coalesce(pkg_valto.get_no_update(),0) no_update, "
+                                "coalesce(pkg_valto.get_no_delete(),0) no_delete"));
+    return {rights.value(0, 0).toInt() == 1, rights.value(0, 1).toInt() == 1, rights.value(0, 2).toInt() == 1};
+}
+
+} // namespace pcp::framework
