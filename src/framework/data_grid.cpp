@@ -8,6 +8,7 @@
 #include "group_by_box.h"
 
 #include "db/data_source.h"
+#include "module/TDataModule_Library.h"
 #include "module/grid_localizer.h"
 #include "module/handler_guard.h"
 
@@ -64,6 +65,9 @@ DataGrid::DataGrid(QWidget* parent)
             emit rowDoubleClicked(row);
     });
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_, qOverload<>(&QWidget::update));
+    // The plant's grid translations apply to every grid of the module.
+    if (const module::TDataModule_Library* dataModule = module::loadedDataModule())
+        localizer_ = &dataModule->cxLocalizer();
     retranslate();
 }
 

@@ -18,6 +18,7 @@ public:
     void moveToNextColumn();
     // Shown in place of the rows while there are none.
     void setEmptyText(const QString& text);
+    QString emptyText() const { return emptyText_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

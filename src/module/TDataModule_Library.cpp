@@ -39,6 +39,11 @@ TDataModule_Library::~TDataModule_Library()
         loaded = nullptr;
 }
 
+TDataModule_Library* loadedDataModule()
+{
+    return loaded;
+}
+
 TDataModule_Library& DataModule_Library()
 {
     if (!loaded)

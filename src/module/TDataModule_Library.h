@@ -63,5 +63,7 @@ private:
 // The loaded module's data module; throws when none exists (before the load
 // step or after LibExit).
 TDataModule_Library& DataModule_Library();
+// The same, or null when none exists.
+TDataModule_Library* loadedDataModule();
 
 } // namespace pcp::module
