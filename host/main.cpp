@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <dlfcn.h>
@@ -21,6 +23,32 @@ namespace {
 using DBSyncFunction = const char* (*)(uintptr_t, PGconn*, uintptr_t);
 using ShowScheduleFunction = void (*)(uintptr_t, bool);
 using LibExitFunction = void (*)();
+
+// Ctrl+C or a termination request closes the windows, so the module is
+// released and the demo cluster stopped as on a normal exit. The signal
+// handler only writes to a pipe; the event loop does the rest.
+int signalPipe[2] = {-1, -1};
+
+extern "C" void requestQuit(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+}
+
+void closeWindowsOnSignals(QApplication& app)
+{
+    if (pipe(signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char byte;
+        [[maybe_unused]] const ssize_t consumed = read(signalPipe[0], &byte, 1);
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
+    std::signal(SIGINT, requestQuit);
+    std::signal(SIGTERM, requestQuit);
+}
 
 // The demo cluster of this user: as root it must live where the postgres
 // system user can reach it.
@@ -97,6 +125,7 @@ int main(int argc, char** argv)
                                     QStringLiteral("file"), QStringLiteral(PCP_MODULE_FILE));
     parser.addOptions({conninfo, user, language, company, modeless, module});
     parser.process(app);
+    closeWindowsOnSignals(app);
 
     std::unique_ptr<pcp::dbload::PrivateCluster> demo;
     PGconn* session = nullptr;
