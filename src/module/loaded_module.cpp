@@ -35,9 +35,11 @@ void useShortDateFormat()
 } // namespace
 
 LoadedModule::LoadedModule()
-    : errorDialog_(std::make_unique<TF_Erro>())
+    : lookupDialog_(std::make_unique<framework::TF_PesquisaGlobal5>())
+    , errorDialog_(std::make_unique<TF_Erro>())
     , dataModule_(std::make_unique<TDataModule_Library>(QCoreApplication::applicationDirPath()))
 {
+    framework::registerF_PesquisaGlobal5(lookupDialog_.get());
     useShortDateFormat();
     current = this;
 }
@@ -47,6 +49,8 @@ LoadedModule::~LoadedModule()
     for (const auto& screen : screens_)
         delete screen.data();
     setUnhandledExceptionHandler(nullptr);
+    framework::registerF_PesquisaGlobal5(nullptr);
+    lookupDialog_.reset();
     errorDialog_.reset();
     dataModule_.reset();
     if (current == this)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/TF_PesquisaGlobal5.h"
 #include "schedule/TF_ProgramacaoOrdemProducao.h"
 
 #include <QDateTime>
@@ -46,6 +47,8 @@ public:
     static void setLocalClock(std::function<QDateTime()> clock);
 
 private:
+    // Created in this order at load and released in the same order by LibExit.
+    std::unique_ptr<framework::TF_PesquisaGlobal5> lookupDialog_;
     std::unique_ptr<TF_Erro> errorDialog_;
     std::unique_ptr<TDataModule_Library> dataModule_;
     QList<QPointer<schedule::TF_ProgramacaoOrdemProducao>> screens_;

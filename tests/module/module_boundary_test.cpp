@@ -1,3 +1,4 @@
+#include "framework/TF_PesquisaGlobal5.h"
 #include "module/TDataModule_Library.h"
 #include "module/loaded_module.h"
 #include "module/module_exports.h"
@@ -175,6 +176,15 @@ TEST_F(ModuleBoundary, ModelessScreensSkipTheClockCheckAndLiveUntilLibExit)
     LibExit();
     EXPECT_EQ(LoadedModule::instance(), nullptr);
     EXPECT_TRUE(first.isNull() && second.isNull());
+}
+
+TEST_F(ModuleBoundary, TheLookupDialogLivesFromTheLoadUntilLibExit)
+{
+    bind();
+    const QPointer<QWidget> lookup = &pcp::framework::F_PesquisaGlobal5();
+    LibExit();
+    EXPECT_TRUE(lookup.isNull());
+    EXPECT_THROW(pcp::framework::F_PesquisaGlobal5(), std::logic_error);
 }
 
 TEST_F(ModuleBoundary, ShortDateFormatIsDayMonthYearWhateverTheWorkstation)
