@@ -1,9 +1,11 @@
 #include "TF_EntryGrid5.h"
 
+#include "TF_FiltroGlobal2.h"
 #include "TF_Listagem5.h"
 #include "banded_header_view.h"
 #include "data_grid.h"
 #include "enter_moves_focus.h"
+#include "filter_criteria.h"
 #include "title_click_ordering.h"
 #include "user_rights.h"
 
@@ -22,6 +24,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 
 namespace pcp::framework {
 namespace {
@@ -52,6 +55,22 @@ QString text(const char* source)
     return QCoreApplication::translate("pcp::framework::TF_EntryGrid5", source);
 }
 
+// Replaces the criteria in `target` by those of `source`, column by column.
+void copyCriteria(db::Dataset& source, db::Dataset& target)
+{
+    target.close();
+    target.open();
+    if (!source.isActive())
+        return;
+    const int columns = std::min(source.fieldCount(), target.fieldCount());
+    for (int row = 0; row < source.recordCount(); ++row) {
+        target.append();
+        for (int column = 0; column < columns; ++column)
+            target.field(column).setValue(source.valueAt(row, column));
+        target.post();
+    }
+}
+
 } // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
@@ -69,6 +88,9 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     MainTable->afterDelete = refreshButtons;
     DS_MainTable = new db::DataSource(MainTable, this);
     DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
+    criteria_ = createFilterCriteriaDataset(module::DataModule_Library().Database1(), nullptr);
+    Q_Criterio_Filtro2 = criteria_.get();
+    Q_Criterio_Filtro2->setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
 
     B_Novo = addButton(QStringLiteral("B_Novo"), TagNovo, &TF_EntryGrid5::B_NovoClick);
     B_Altera = addButton(QStringLiteral("B_Altera"), TagAltera, &TF_EntryGrid5::B_AlteraClick);
@@ -78,7 +100,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     B_Localiza = addButton(QStringLiteral("B_Localiza"), TagLocaliza, &TF_EntryGrid5::B_LocalizaClick);
     B_Pesquisa_Principal = addToolButton(QStringLiteral("B_Pesquisa_Principal"), TagPesquisa);
     B_Pesquisa_Principal->hide();
-    B_Filtro = addToolButton(QStringLiteral("B_Filtro"), TagFiltro);
+    B_Filtro = addButton(QStringLiteral("B_Filtro"), TagFiltro, &TF_EntryGrid5::B_FiltroClick);
     B_Print = addButton(QStringLiteral("B_Print"), TagPrint, &TF_EntryGrid5::B_PrintClick);
     Panel_Separator_2 = new QFrame(ToolBar1);
     Panel_Separator_2->setObjectName(QStringLiteral("Panel_Separator_2"));
@@ -159,6 +181,20 @@ void TF_EntryGrid5::B_LocalizaClick()
         focused->clearFocus();
 }
 
+void TF_EntryGrid5::B_FiltroClick()
+{
+    TF_FiltroGlobal2 dialog(this);
+    F_FiltroGlobal2 = &dialog;
+    struct Forget {
+        TF_FiltroGlobal2*& dialog;
+        ~Forget() { dialog = nullptr; }
+    } forget{F_FiltroGlobal2};
+    copyCriteria(*Q_Criterio_Filtro2, *dialog.Q_Criterio);
+    dialog.Filtro(*MainTable);
+    if (dialog.OK)
+        copyCriteria(*dialog.Q_Criterio, *Q_Criterio_Filtro2);
+}
+
 void TF_EntryGrid5::B_PrintClick()
 {
     if (!Grid || !Grid->model().dataset())
@@ -193,6 +229,7 @@ void TF_EntryGrid5::CliqueTituloCxGrid(DataGrid& grid, const QString& fieldName,
 void TF_EntryGrid5::FormShow()
 {
     module::recordScreenShown(objectName());
+    Q_Criterio_Filtro2->open();
     const UserRights rights = readUserRights(module::DataModule_Library().Database1());
     NO_Insert = rights.noInsert;
     NO_Update = rights.noUpdate;
@@ -205,6 +242,12 @@ void TF_EntryGrid5::showEvent(QShowEvent* event)
 {
     TF_Global_Form5::showEvent(event);
     module::runGuarded([this] { FormShow(); });
+}
+
+void TF_EntryGrid5::closeEvent(QCloseEvent* event)
+{
+    Q_Criterio_Filtro2->close();
+    TF_Global_Form5::closeEvent(event);
 }
 
 void TF_EntryGrid5::retranslate()

@@ -18,6 +18,7 @@ class Dataset;
 namespace pcp::framework {
 
 class DataGrid;
+class TF_FiltroGlobal2;
 
 // The list screen: a grid over `MainTable` with the buttons new, edit,
 // delete, find, filter, print and exit. Records are edited in a screen
@@ -48,6 +49,10 @@ public:
     db::DataSource* DS_MainTable = nullptr;
     // Empty here; each screen supplies its insert, modify and delete statements.
     db::UpdateStatements UPD_MainTable;
+    // The filter criteria last applied, kept in memory while the screen is open.
+    db::Dataset* Q_Criterio_Filtro2 = nullptr;
+    // The filter dialog while it is open.
+    TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
 
     QToolButton* B_Novo = nullptr;
     QToolButton* B_Altera = nullptr;
@@ -79,6 +84,9 @@ public:
     // Takes the focus off the controls, so that a pending edit is posted;
     // screens reload the list after calling it.
     virtual void B_LocalizaClick();
+    // The filter dialog on MainTable, starting from the saved criteria; they
+    // are saved again when a new filter was applied.
+    virtual void B_FiltroClick();
     virtual void B_PrintClick();
     virtual void B_SairClick();
 
@@ -91,11 +99,15 @@ protected:
     // Records the screen as shown last, reads the rights, opens MainTable.
     virtual void FormShow();
     void showEvent(QShowEvent* event) override;
+    // Forgets the saved criteria; the list keeps its filter.
+    void closeEvent(QCloseEvent* event) override;
     void retranslate() override;
 
 private:
     QToolButton* addButton(const QString& name, int tag, void (TF_EntryGrid5::*handler)());
     QAction* addItem(const QString& name, const QKeySequence& shortcut, QToolButton* button);
+
+    std::unique_ptr<db::Dataset> criteria_;
 };
 
 } // namespace pcp::framework

@@ -1,4 +1,5 @@
 #include "framework/TF_EntryGrid5.h"
+#include "framework/TF_FiltroGlobal2.h"
 #include "framework/TF_Preview.h"
 #include "framework/banded_header_view.h"
 #include "framework/data_grid.h"
@@ -295,6 +296,63 @@ TEST_F(EntryGrid, PrintListsTheGridsVisibleColumnsUnderTheScreensCaption)
     bare.B_Print->setEnabled(true);
     bare.B_Print->click();
     EXPECT_EQ(messages.shown().size(), shown);
+}
+
+TEST_F(EntryGrid, FilterStartsFromTheSavedCriteriaAndSavesThemAgainOnlyWhenApplied)
+{
+    F_ListaProdutos screen;
+    show(screen);
+    pcp::db::Dataset& saved = *screen.Q_Criterio_Filtro2;
+    // Acts in the dialog: the criteria it starts from, then the description
+    // asked for in the first criterion; OK or Cancel.
+    QStringList startedWith;
+    const auto filterBy = [&](const char* description, int result) {
+        messages.queueModal([&, description, result](QWidget& window) {
+            auto& dialog = static_cast<TF_FiltroGlobal2&>(window);
+            EXPECT_EQ(screen.F_FiltroGlobal2, &dialog);
+            pcp::db::Dataset& criteria = *dialog.Q_Criterio;
+            startedWith = column(criteria, "valor1");
+            criteria.first();
+            if (criteria.isEmpty())
+                criteria.append();
+            else
+                criteria.edit();
+            criteria.fieldByName(QStringLiteral("CONECTOR")).setValue(QStringLiteral("E"));
+            criteria.fieldByName(QStringLiteral("CAMPO")).setValue(QStringLiteral("descricao"));
+            criteria.fieldByName(QStringLiteral("OPERADOR")).setValue(QStringLiteral("IGUAL"));
+            criteria.fieldByName(QStringLiteral("VALOR1")).setValue(QString::fromUtf8(description));
+            criteria.post();
+            return result;
+        });
+    };
+
+    filterBy("Alcatra", QDialog::Accepted);
+    screen.B_Filtro->click();
+    EXPECT_TRUE(startedWith.isEmpty());
+    EXPECT_EQ(column(*screen.MainTable, "descricao"), QStringList({"Alcatra"}));
+    EXPECT_EQ(column(saved, "valor1"), QStringList({"Alcatra"}));
+    EXPECT_EQ(column(saved, "campo"), QStringList({"descricao"}));
+    EXPECT_EQ(screen.F_FiltroGlobal2, nullptr);
+
+    filterBy("Picanha", QDialog::Rejected);
+    QTest::keyClick(&screen, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(startedWith, QStringList({"Alcatra"}));
+    EXPECT_EQ(column(*screen.MainTable, "descricao"), QStringList({"Alcatra"}));
+    EXPECT_EQ(column(saved, "valor1"), QStringList({"Alcatra"}));
+
+    filterBy("Picanha", QDialog::Accepted);
+    screen.B_Filtro->click();
+    EXPECT_EQ(startedWith, QStringList({"Alcatra"}));
+    EXPECT_EQ(column(*screen.MainTable, "descricao"), QStringList({"Picanha"}));
+    EXPECT_EQ(column(saved, "valor1"), QStringList({"Picanha"}));
+    EXPECT_EQ(screen.F_FiltroGlobal2, nullptr);
+
+    // Closing forgets the criteria; the list keeps its filter.
+    screen.close();
+    show(screen);
+    EXPECT_TRUE(saved.isActive());
+    EXPECT_EQ(saved.recordCount(), 0);
+    EXPECT_EQ(column(*screen.MainTable, "descricao"), QStringList({"Picanha"}));
 }
 
 TEST_F(EntryGrid, EnterMovesToTheNextControlAndToTheNextColumnInTheGrid)
