@@ -211,7 +211,8 @@ void LookupDialogBase::afterOpen()
     QList<GridColumn> columns;
     for (int i = 0; i < Q_Pesquisa->fieldCount(); ++i) {
         const QString name = Q_Pesquisa->field(i).name();
-        GridColumn column(name, name, Q_Pesquisa->field(i).type() == db::FieldType::Text ? 160 : 90);
+        const db::FieldType type = Q_Pesquisa->field(i).type();
+        GridColumn column(name, name, type == db::FieldType::Text ? 160 : type == db::FieldType::DateTime ? 140 : 90);
         column.visible = !isRowId(name);
         columns << column;
     }
