@@ -150,8 +150,6 @@ QAction* TF_EntryGrid5::addItem(const QString& name, const QKeySequence& shortcu
 void TF_EntryGrid5::setGrid(DataGrid& grid)
 {
     Grid = &grid;
-    // The tree view behind the grid leaves its titles unclickable unless it sorts itself.
-    grid.header().setSectionsClickable(true);
     connect(&grid, &DataGrid::titleClicked, this, [this, &grid](const QString& fieldName, Qt::SortOrder order) {
         module::runGuarded([&] { CliqueTituloCxGrid(grid, fieldName, order); });
     });

@@ -37,6 +37,8 @@ DataGrid::DataGrid(QWidget* parent)
     , selection_(nullptr)
 {
     view_->setHeader(header_);
+    // Taking the header over resets its clickable flag; titles order the list.
+    header_->setSectionsClickable(true);
     header_->setStretchLastSection(true);
     view_->setItemDelegate(new GridCellDelegate(*model_, view_));
     footer_ = new GridFooter(*model_, *header_, this);
