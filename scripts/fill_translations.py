@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fills unfinished entries of translations/pcp_es.ts and pcp_en.ts from the
-Portuguese/Spanish/English lines of translations/incoming/*.tsv, then removes
-the merged .tsv files. Prints the texts still waiting for a translation."""
+Portuguese/Spanish/English lines of translations/incoming/*.tsv. When every
+entry is translated the merged .tsv files are removed; otherwise the texts
+still waiting are listed and the files stay."""
 import glob
 import html
 import os
@@ -24,7 +25,7 @@ for path in incoming:
             known['es'][portuguese] = spanish
             known['en'][portuguese] = english
 
-unfinished = re.compile(r'<source>(.*?)</source>(\s*)<translation type="unfinished">\s*</translation>', re.S)
+unfinished = re.compile(r'<source>([^<]*)</source>(\s*)<translation type="unfinished">[^<]*</translation>')
 missing = 0
 for language in ('es', 'en'):
     path = os.path.join(root, 'pcp_%s.ts' % language)
@@ -45,6 +46,7 @@ for language in ('es', 'en'):
     with open(path, 'w', encoding='utf-8') as ts:
         ts.write(text)
 
+if missing:
+    sys.exit('%d text(s) still need a translation: add them to translations/incoming/*.tsv and run again' % missing)
 for path in incoming:
     os.remove(path)
-sys.exit(1 if missing else 0)

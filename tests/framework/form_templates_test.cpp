@@ -156,3 +156,21 @@ TEST_F(FormTemplates, LoginMasksAndLowersThePasswordAndChecksItOnItsOwnConnectio
         EXPECT_FALSE(error.message().contains(QStringLiteral("segredo")));
     }
 }
+
+TEST_F(FormTemplates, WindowsFollowTheActiveLanguage)
+{
+    TF_Single_Form5 form;
+    TFilter5 dialog;
+    const struct {
+        int language;
+        const char* exit;
+        const char* cancel;
+    } cases[] = {{3, "E&xit", "&Cancel"}, {2, "&Salir", "&Cancela"}, {1, "&Sair", "&Cancela"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        dataModule.siLangDispatcher_Main().setActiveLanguage(c.language);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.B_Sair->text(), QString::fromUtf8(c.exit));
+        EXPECT_EQ(dialog.SpeedButton1->text(), QString::fromUtf8(c.cancel));
+    }
+}
