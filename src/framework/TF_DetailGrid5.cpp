@@ -104,13 +104,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     const auto addItem = [this](const QString& name, const QKeySequence& shortcut, QToolButton* button) {
-        QAction* item = PopupMenu1->addAction(QString());
-        item->setObjectName(name);
-        item->setShortcut(shortcut);
-        item->setShortcutContext(Qt::WindowShortcut);
-        addAction(item); // the shortcut works without opening the menu
-        connect(item, &QAction::triggered, button, &QToolButton::click);
-        return item;
+        return addMenuItem(*PopupMenu1, name, shortcut, button);
     };
     Novo1 = addItem(QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), B_Novo);
     Grava1 = addItem(QStringLiteral("Grava1"), QKeySequence(Qt::CTRL | Qt::Key_S), B_Grava);

@@ -138,13 +138,7 @@ QToolButton* TF_EntryGrid5::addButton(const QString& name, int tag, void (TF_Ent
 
 QAction* TF_EntryGrid5::addItem(const QString& name, const QKeySequence& shortcut, QToolButton* button)
 {
-    QAction* item = PopupMenu1->addAction(QString());
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
-    item->setShortcutContext(Qt::WindowShortcut);
-    addAction(item); // the shortcut works without opening the menu
-    connect(item, &QAction::triggered, button, &QToolButton::click);
-    return item;
+    return addMenuItem(*PopupMenu1, name, shortcut, button);
 }
 
 void TF_EntryGrid5::setGrid(DataGrid& grid)

@@ -2,7 +2,9 @@
 
 #include "module/widget_helpers.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QMenu>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -78,6 +80,18 @@ QToolButton* TF_Global_Form5::addToolButton(const QString& objectName, int tag)
     button->move(0, 2);
     button->setProperty("Tag", tag);
     return button;
+}
+
+QAction* TF_Global_Form5::addMenuItem(QMenu& menu, const QString& objectName, const QKeySequence& shortcut,
+                                      QToolButton* button)
+{
+    QAction* item = menu.addAction(QString());
+    item->setObjectName(objectName);
+    item->setShortcut(shortcut);
+    item->setShortcutContext(Qt::WindowShortcut);
+    addAction(item);
+    connect(item, &QAction::triggered, button, &QToolButton::click);
+    return item;
 }
 
 void TF_Global_Form5::arrangeToolBar()

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
+class QAction;
 class QFrame;
+class QKeySequence;
+class QMenu;
 class QToolButton;
 class QVBoxLayout;
 
@@ -28,6 +31,9 @@ public:
     QToolButton* addToolButton(const QString& objectName, int tag);
     // Lays the tool bar out again (after buttons were shown or hidden).
     void arrangeToolBar();
+    // A context-menu item that clicks `button`; its shortcut works without
+    // opening the menu.
+    QAction* addMenuItem(QMenu& menu, const QString& objectName, const QKeySequence& shortcut, QToolButton* button);
 
 protected:
     void showEvent(QShowEvent* event) override;

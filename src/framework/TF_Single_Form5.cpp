@@ -24,12 +24,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Sair1 = PopupMenu1->addAction(QString());
-    Sair1->setObjectName(QStringLiteral("Sair1"));
-    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
-    Sair1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Sair1); // the shortcut works without opening the menu
-    connect(Sair1, &QAction::triggered, B_Sair, &QToolButton::click);
+    Sair1 = addMenuItem(*PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape), B_Sair);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
