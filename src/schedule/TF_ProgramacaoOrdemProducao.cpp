@@ -1,27 +1,733 @@
 #include "TF_ProgramacaoOrdemProducao.h"
 
-#include <QEvent>
+#include "order_planner_look.h"
+#include "schedule_list_statements.h"
+
+#include "framework/DBLookupComboBox.h"
+#include "framework/DBPlanner2.h"
+#include "framework/data_grid.h"
+#include "framework/planner_day_source.h"
+
+#include "module/TDataModule_Library.h"
+#include "module/configuration_values.h"
+#include "module/handler_guard.h"
+#include "module/message_service.h"
+#include "module/record_lookup.h"
+#include "module/sequence_number.h"
+#include "module/server_clock.h"
+
+#include "db/data_source.h"
+#include "db/dataset.h"
+#include "db/dataset_pending_update.h"
+#include "db/eabort.h"
+#include "db/scratch_query.h"
+#include "db/session.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace pcp::schedule {
+namespace {
+
+#define CONTEXT "pcp::schedule::TF_ProgramacaoOrdemProducao"
+
+const char* const WindowCaption = QT_TRANSLATE_NOOP(CONTEXT, "Programação de Produção");
+const char* const LinhaCaption = QT_TRANSLATE_NOOP(CONTEXT, "Linha Produção");
+const char* const GenericasCaption = QT_TRANSLATE_NOOP(CONTEXT, "Genéricas");
+const char* const ProgramadasCaption = QT_TRANSLATE_NOOP(CONTEXT, "Programadas");
+const char* const IndustrializadosCaption = QT_TRANSLATE_NOOP(CONTEXT, "Industrializados");
+const char* const AtivaCaption = QT_TRANSLATE_NOOP(CONTEXT, "Ativa");
+const char* const ConcluidaCaption = QT_TRANSLATE_NOOP(CONTEXT, "Concluída");
+const char* const PausaCaption = QT_TRANSLATE_NOOP(CONTEXT, "Pausa");
+const char* const DataBaseCaption = QT_TRANSLATE_NOOP(CONTEXT, "Data Base");
+const char* const PeriodoCaption = QT_TRANSLATE_NOOP(CONTEXT, "Período");
+const char* const OpTitle = QT_TRANSLATE_NOOP(CONTEXT, "O.P.");
+const char* const DataAberturaTitle = QT_TRANSLATE_NOOP(CONTEXT, "Data Abertura");
+const char* const DescricaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Descrição");
+const char* const FamiliaTitle = QT_TRANSLATE_NOOP(CONTEXT, "Família");
+const char* const QuantidadeTitle = QT_TRANSLATE_NOOP(CONTEXT, "Quantidade");
+const char* const PrioridadeTitle = QT_TRANSLATE_NOOP(CONTEXT, "Prioridade");
+const char* const OrigemTitle = QT_TRANSLATE_NOOP(CONTEXT, "Origem");
+const char* const DataFechamentoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Data Fechamento");
+const char* const ProcessoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Processo");
+const char* const SituacaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Situação");
+const char* const InsumosTitle = QT_TRANSLATE_NOOP(CONTEXT, "Insumos");
+const char* const CopiarCaption = QT_TRANSLATE_NOOP(CONTEXT, "C&opiar");
+const char* const OpMaeCaption = QT_TRANSLATE_NOOP(CONTEXT, "N&ova OP Mãe");
+const char* const EncerrarCaption = QT_TRANSLATE_NOOP(CONTEXT, "Encerrar");
+const char* const InsumosCaption = QT_TRANSLATE_NOOP(CONTEXT, "Insumos");
+const char* const FecharCaption = QT_TRANSLATE_NOOP(CONTEXT, "&Fechar");
+const char* const GerarConsumoCaption = QT_TRANSLATE_NOOP(CONTEXT, "&Gerar Consumo");
+const char* const LiberarOpCaption = QT_TRANSLATE_NOOP(CONTEXT, "&Liberar OP");
+const char* const LocalizaItem = QT_TRANSLATE_NOOP(CONTEXT, "&Localiza");
+const char* const FamiliaObrigatoria = QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: É necessário informar a família !");
+const char* const LinhaDesativada =
+    QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: A linha de produção informada está desativada !");
+const char* const DataProgramacaoObrigatoria =
+    QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: É necessário informar a data de programação !");
+const char* const LoteAbateInformado = QT_TRANSLATE_NOOP(
+    CONTEXT, "Não é permitido alterar o parâmetro \"Obrigatório Lote Abate nas Etiquetas produzidas\", existem Lotes "
+             "de Abate informados na aba \"Pesagem Matéria-Prima\"");
+const char* const RecepcaoNaoCadastrada =
+    QT_TRANSLATE_NOOP(CONTEXT, "Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!");
+const char* const AtencaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Atenção");
+const char* const SituacaoOpFechada =
+    QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: Não é permitido alterar a situação de uma Ordem de Produção fechada !");
+const char* const MoverOpMae = QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: Não é permitido mover uma OP Mãe !");
+const char* const MoverOpEncerrada = QT_TRANSLATE_NOOP(
+    CONTEXT, "ATENÇÃO: Não é permitido mover uma Ordem de Produção encerrada ou fechada !");
+const char* const MoverSemDireito =
+    QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: Usuário sem permissão para alterar a Ordem de Produção !");
+
+// Tags after those of the list template, so the screen's buttons follow its own.
+enum Tag { TagCopiar = 10, TagOpMae, TagEncerrar, TagInsumos, TagFechar, TagGerarConsumo, TagLiberarOp };
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate(CONTEXT, source);
+}
+
+[[noreturn]] void refuse(const char* message)
+{
+    module::messages().error(text(message), QString());
+    throw EAbort();
+}
+
+QVariant fieldValue(db::Dataset& dataset, const char* name)
+{
+    return dataset.fieldByName(QString::fromLatin1(name)).value();
+}
+
+void setField(db::Dataset& dataset, const char* name, const QVariant& value)
+{
+    dataset.fieldByName(QString::fromLatin1(name)).setValue(value);
+}
+
+bool blank(const QVariant& value)
+{
+    return value.isNull() || value.toString().trimmed().isEmpty();
+}
+
+const QString plannerKeyField = QStringLiteral("CHAVE_ITEM");
+
+// Number of other orders programmed for a date.
+int ordersOnDate(const QVariant& date, const QVariant& exceptId)
+{
+    QString sql = QStringLiteral("select /*PRG# 7184*/ count(*) qtd \n from valto_pcp.tabela_pcp \n"
+                                 "where data_programacao = :data_programacao::timestamp ");
+    QVariantMap parameters{{QStringLiteral("DATA_PROGRAMACAO"), date}};
+    if (exceptId.isValid()) {
+        sql += QStringLiteral("\n  and Id_Tabela_Pcp <> :id_tabela_pcp::bigint ");
+        parameters.insert(QStringLiteral("ID_TABELA_PCP"), exceptId);
+    }
+    return db::scratchValue(module::DataModule_Library().Database1(), sql, parameters).toInt();
+}
+
+QString processTypeText(const QString& type)
+{
+    static const QHash<QString, QString> texts = {{QStringLiteral("D"), QStringLiteral("Desossa")},
+                                                  {QStringLiteral("M"), QStringLiteral("Miúdos")},
+                                                  {QStringLiteral("T"), QStringLiteral("Tendal")},
+                                                  {QStringLiteral("E"), QStringLiteral("Embutidos")},
+                                                  {QStringLiteral("I"), QStringLiteral("Industrializado")}};
+    return texts.value(type);
+}
+
+QString situationText(const QString& situation)
+{
+    static const QHash<QString, QString> texts = {{QStringLiteral("A"), QStringLiteral("Ativa")},
+                                                  {QStringLiteral("C"), QStringLiteral("Concluida")},
+                                                  {QStringLiteral("P"), QStringLiteral("Pausa")},
+                                                  {QStringLiteral("W"), QStringLiteral("Ag.Aprovação")},
+                                                  {QStringLiteral("X"), QStringLiteral("Cancelado")}};
+    return texts.value(situation);
+}
+
+QDateEdit* dateEdit(const QString& name, QWidget* parent)
+{
+    auto* edit = new QDateEdit(parent);
+    edit->setObjectName(name);
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+} // namespace
 
 TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : TF_EntryGrid5(parent)
 {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducao"));
     resize(1024, 700);
-    retranslate();
+    db::Session& session = module::DataModule_Library().Database1();
+
+    Q_Empresa = new db::Dataset(session, this);
+    Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
+    Q_Empresa->setSql(productionLinesStatement());
+    Q_Empresa->afterScroll = [this](db::Dataset&) { Q_EmpresaAfterScroll(); };
+    DS_Empresa = new db::DataSource(Q_Empresa, this);
+    Q_Parametros = new db::Dataset(session, this);
+    Q_Parametros->setObjectName(QStringLiteral("Q_Parametros"));
+    Q_Parametros->setSql({QStringLiteral("SELECT /*PRG# 7173*/ FINALIZA_ORDEM_AUTOMATICO, USA_ORDEM_PRODUCAO_GENERICA,"),
+                          QStringLiteral("       FILTRAR_ORDEM_VENDA_LINHA, LOCALIZA_MATERIA_PRIMA_DESOSSA,"),
+                          QStringLiteral("       DIAS_LIMITE_PROD_RETROATIVA"),
+                          QStringLiteral("  FROM VALTO_PCP.PARAMETROS"),
+                          QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA::bigint")});
+    Q_Funcionario = new db::Dataset(session, this);
+    Q_Funcionario->setObjectName(QStringLiteral("Q_Funcionario"));
+    Q_Funcionario->setSql({QStringLiteral("select /*PRG# 7173*/ encerrar_ordem_producao from valto_rh.funcionario"),
+                           QStringLiteral(" where username = valto.usuario()")});
+    bindMainTable();
+
+    auto* lineRow = new QHBoxLayout;
+    auto* lineLabel = new QLabel(ClientArea);
+    lineLabel->setObjectName(QStringLiteral("LabelLinha"));
+    DBLookupComboBox1 = new framework::DBLookupComboBox(ClientArea);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setListSource(DS_Empresa);
+    DBLookupComboBox1->setKeyField(QStringLiteral("ID_LINHA_PRODUCAO"));
+    DBLookupComboBox1->setListField(QStringLiteral("DESCRICAO"));
+    DBLookupComboBox1->setMinimumWidth(320);
+    lineLabel->setBuddy(DBLookupComboBox1);
+    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] { clickLocalizaWhenEnabled(); });
+    lineRow->addWidget(lineLabel);
+    lineRow->addWidget(DBLookupComboBox1);
+    lineRow->addStretch();
+
+    PageControl1 = new QTabWidget(ClientArea);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabGenerica = createGenericTab();
+    TabProgramada = createProgrammedTab();
+    TabIndustrializados = createIndustrialisedTab();
+    PageControl1->addTab(TabGenerica, QString());
+    PageControl1->addTab(TabProgramada, QString());
+    PageControl1->addTab(TabIndustrializados, QString());
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (!vAbrindoQuery)
+            clickLocalizaWhenEnabled();
+    });
+
+    auto* layout = new QVBoxLayout(ClientArea);
+    layout->addLayout(lineRow);
+    layout->addWidget(PageControl1, 1);
+
+    createToolBarButtons();
+    Localiza1 = PopupMenu1->addAction(QString());
+    Localiza1->setObjectName(QStringLiteral("Localiza1"));
+    Localiza1->setShortcut(QKeySequence(Qt::Key_F9));
+    Localiza1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Localiza1);
+    connect(Localiza1, &QAction::triggered, this, [this] { clickLocalizaWhenEnabled(); });
+    arrangeToolBar();
+    TF_ProgramacaoOrdemProducao::retranslate();
 }
 
-void TF_ProgramacaoOrdemProducao::changeEvent(QEvent* event)
+TF_ProgramacaoOrdemProducao::~TF_ProgramacaoOrdemProducao() = default;
+
+void TF_ProgramacaoOrdemProducao::bindMainTable()
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
+    UPD_MainTable = scheduleListUpdateStatements();
+    MainTable->setSql(scheduleListStatement());
+    MainTable->setKeyFields({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")});
+    for (const char* name : {"TIPO", "SITUACAO", "ID_LINHA_PRODUCAO", "DATA_BASE", "DATA_INICIO", "DATA_FINAL"})
+        MainTable->setParam(QString::fromLatin1(name), QVariant());
+    // Mother orders are written through their own query, never as orders.
+    MainTable->skipUpdate = [](const db::PendingUpdate& pending) {
+        return pending.value(QStringLiteral("TABELA_MAE")).toInt() != 0;
+    };
+    MainTable->afterInsert = [this](db::Dataset&) { MainTableAfterInsert(); };
+    MainTable->beforePost = [this](db::Dataset&) { MainTableBeforePost(); };
+    MainTable->afterPost = [this](db::Dataset&) { MainTableAfterPost(); };
+    MainTable->afterOpen = [this](db::Dataset& dataset) {
+        Ativa_Desativa_Botoes();
+        if (db::Field* field = dataset.findField(QStringLiteral("QUANTIDADE")))
+            field->setDisplayFormat(QStringLiteral(",0"));
+        for (const char* name : {"PESO_MEDIO", "PESO_TOTAL", "PESO_LIQUIDO"})
+            if (db::Field* field = dataset.findField(QString::fromLatin1(name)))
+                field->setDisplayFormat(QStringLiteral(",0.000"));
+        cxGridIndustrializados->expandAll();
+    };
+    MainTable->afterScroll = [this](db::Dataset&) {
+        const bool order = currentRowIsOrder();
+        for (QToolButton* button : {B_Insumos, B_Encerrar, b_fechar, btnLiberarOP})
+            button->setEnabled(order);
+    };
+}
+
+QWidget* TF_ProgramacaoOrdemProducao::createGenericTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabGenerica"));
+    auto* radios = new QHBoxLayout;
+    RadioButton1 = new QRadioButton(tab);
+    RadioButton2 = new QRadioButton(tab);
+    RadioButton3 = new QRadioButton(tab);
+    const QList<QPair<QRadioButton*, const char*>> buttons = {
+        {RadioButton1, "RadioButton1"}, {RadioButton2, "RadioButton2"}, {RadioButton3, "RadioButton3"}};
+    for (const auto& [button, name] : buttons) {
+        button->setObjectName(QString::fromLatin1(name));
+        radios->addWidget(button);
+        connect(button, &QRadioButton::clicked, this, [this] { clickLocalizaWhenEnabled(); });
+    }
+    RadioButton1->setChecked(true);
+    radios->addStretch();
+
+    cxGrid1 = new framework::DataGrid(tab);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setDataSource(DS_MainTable);
+    cxGrid1->setTextColourHook([this](int row, const framework::GridColumn&) {
+        const int field = MainTable->fieldByName(QStringLiteral("SITUACAO")).index();
+        const QString situation = MainTable->valueAt(row, field).toString();
+        return situation == QLatin1String("A")   ? QColor(0, 0, 255)
+               : situation == QLatin1String("C") ? QColor(0, 0, 0)
+                                                 : QColor(255, 0, 0);
+    });
+    setGrid(*cxGrid1);
+    connect(cxGrid1, &framework::DataGrid::rowDoubleClicked, this, [this] {
+        if (B_Altera->isEnabled())
+            B_Altera->click();
+    });
+    auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(radios);
+    layout->addWidget(cxGrid1, 1);
+    return tab;
+}
+
+QWidget* TF_ProgramacaoOrdemProducao::createProgrammedTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabProgramada"));
+    auto* dateRow = new QHBoxLayout;
+    auto* label = new QLabel(tab);
+    label->setObjectName(QStringLiteral("LabelDataBase"));
+    cxDatePeriodo = dateEdit(QStringLiteral("cxDatePeriodo"), tab);
+    label->setBuddy(cxDatePeriodo);
+    dateRow->addWidget(label);
+    dateRow->addWidget(cxDatePeriodo);
+    dateRow->addStretch();
+
+    DBWeekSource1 = new framework::PlannerDaySource(this);
+    DBWeekSource1->setObjectName(QStringLiteral("DBWeekSource1"));
+    DBWeekSource1->setDataSource(DS_MainTable);
+    DBWeekSource1->setFields({plannerKeyField, QStringLiteral("DATA_PROGRAMACAO"), QStringLiteral("CAMPO_RESOURCE"),
+                              QStringLiteral("NUMERO_DESCRICAO_OP")});
+    DBWeekSource1->fieldsToItem = [](db::Dataset& dataset, int row, framework::PlannerItemLook& look) {
+        const auto value = [&](const char* name) {
+            return dataset.valueAt(row, dataset.fieldByName(QString::fromLatin1(name)).index());
+        };
+        OrderPlannerState state;
+        state.mother = value("TABELA_MAE").toInt() != 0;
+        state.released = value("LIBERADO").toString() != QLatin1String("0");
+        state.processed = value("PROCESSADO").toString() == QLatin1String("1");
+        state.closed = !value("DATA_FECHAMENTO").isNull();
+        state.situacao = value("SITUACAO").toString();
+        applyOrderPlannerLook(state, look);
+    };
+    DBPlanner2 = new framework::DBPlanner2(tab);
+    DBPlanner2->setObjectName(QStringLiteral("DBPlanner2"));
+    DBPlanner2->setLaneCount(100);
+    DBPlanner2->setWeekCount(12);
+    DBPlanner2->setItemSource(DBWeekSource1);
+    DBPlanner2->itemMove = [this](const QVariant& key, const QDate& day) { DBPlanner2ItemMove(key, day); };
+    connect(DBPlanner2, &framework::DBPlanner2::itemDoubleClicked, this, [this] {
+        if (B_Altera->isEnabled())
+            B_Altera->click();
+    });
+    auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(dateRow);
+    layout->addWidget(DBPlanner2, 1);
+    return tab;
+}
+
+QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabIndustrializados"));
+    auto* periodRow = new QHBoxLayout;
+    auto* label = new QLabel(tab);
+    label->setObjectName(QStringLiteral("LabelPeriodo"));
+    edtDataInicio = dateEdit(QStringLiteral("edtDataInicio"), tab);
+    edtDataFinal = dateEdit(QStringLiteral("edtDataFinal"), tab);
+    label->setBuddy(edtDataInicio);
+    periodRow->addWidget(label);
+    periodRow->addWidget(edtDataInicio);
+    periodRow->addWidget(edtDataFinal);
+    periodRow->addStretch();
+    cxGridIndustrializados = new framework::DataGrid(tab);
+    cxGridIndustrializados->setObjectName(QStringLiteral("cxGridIndustrializados"));
+    cxGridIndustrializados->setDataSource(DS_MainTable);
+    connect(cxGridIndustrializados, &framework::DataGrid::rowDoubleClicked, this, [this] {
+        if (B_Altera->isEnabled())
+            B_Altera->click();
+    });
+    auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(periodRow);
+    layout->addWidget(cxGridIndustrializados, 1);
+    return tab;
+}
+
+void TF_ProgramacaoOrdemProducao::createToolBarButtons()
+{
+    b_copiar = addToolButton(QStringLiteral("b_copiar"), TagCopiar);
+    btnOPMae = addToolButton(QStringLiteral("btnOPMae"), TagOpMae);
+    B_Encerrar = addToolButton(QStringLiteral("B_Encerrar"), TagEncerrar);
+    B_Insumos = addToolButton(QStringLiteral("B_Insumos"), TagInsumos);
+    b_fechar = addToolButton(QStringLiteral("b_fechar"), TagFechar);
+    SpeedButton1 = addToolButton(QStringLiteral("SpeedButton1"), TagGerarConsumo);
+    btnLiberarOP = addToolButton(QStringLiteral("btnLiberarOP"), TagLiberarOp);
+    btnLiberarOP->hide();
 }
 
 void TF_ProgramacaoOrdemProducao::retranslate()
 {
-    setWindowTitle(tr("Programação de Produção"));
+    TF_EntryGrid5::retranslate();
+    setWindowTitle(text(WindowCaption));
+    if (!PageControl1)
+        return;
+    findChild<QLabel*>(QStringLiteral("LabelLinha"))->setText(text(LinhaCaption));
+    findChild<QLabel*>(QStringLiteral("LabelDataBase"))->setText(text(DataBaseCaption));
+    findChild<QLabel*>(QStringLiteral("LabelPeriodo"))->setText(text(PeriodoCaption));
+    PageControl1->setTabText(0, text(GenericasCaption));
+    PageControl1->setTabText(1, text(ProgramadasCaption));
+    PageControl1->setTabText(2, text(IndustrializadosCaption));
+    RadioButton1->setText(text(AtivaCaption));
+    RadioButton2->setText(text(ConcluidaCaption));
+    RadioButton3->setText(text(PausaCaption));
+    const QList<QPair<QToolButton*, const char*>> buttons = {
+        {b_copiar, CopiarCaption},     {btnOPMae, OpMaeCaption},   {B_Encerrar, EncerrarCaption},
+        {B_Insumos, InsumosCaption},   {b_fechar, FecharCaption},  {SpeedButton1, GerarConsumoCaption},
+        {btnLiberarOP, LiberarOpCaption}};
+    for (const auto& [button, caption] : buttons)
+        button->setText(text(caption));
+    Localiza1->setText(text(LocalizaItem));
+
+    const auto column = [](const char* field, const char* title, int width) {
+        return framework::GridColumn(QString::fromLatin1(field), text(title), width);
+    };
+    framework::GridColumn situation(QStringLiteral("SITUACAO"), QString());
+    situation.visible = false;
+    cxGrid1->setColumns({column("ID_TABELA_PCP", OpTitle, 60), column("DATA_ABERTURA", DataAberturaTitle, 130),
+                         column("DESCRICAO", DescricaoTitle, 240), column("DESCRICAO_FAMILIA", FamiliaTitle, 160),
+                         column("QUANTIDADE", QuantidadeTitle, 80), column("PRIORIDADE", PrioridadeTitle, 70),
+                         column("DESCRICAO_ORIGEM", OrigemTitle, 90),
+                         column("DATA_ENCERRAMENTO", DataFechamentoTitle, 130), situation});
+    framework::GridColumn process = column("PROCESSO", ProcessoTitle, 160);
+    process.visible = false;
+    cxGridIndustrializados->setColumns(
+        {process, column("ID_TABELA_PCP", OpTitle, 60), column("DESCRICAO", DescricaoTitle, 240),
+         column("DESCRICAO_FAMILIA", FamiliaTitle, 160), column("QUANTIDADE", QuantidadeTitle, 80),
+         column("SITUACAO_TABELA_PCP", SituacaoTitle, 100), column("DESC_POSSUI_INSUMOS", InsumosTitle, 70)});
+    cxGridIndustrializados->setGroupColumns({QStringLiteral("PROCESSO")});
+}
+
+void TF_ProgramacaoOrdemProducao::FormShow()
+{
+    TF_EntryGrid5::FormShow();
+    Q_Empresa->close();
+    Q_Empresa->open();
+    if (Q_Empresa->isEmpty())
+        Q_EmpresaAfterScroll();
+    v_estoque_on_line = module::ValorConfiguracao(QStringLiteral("estoque_on_line")).toInt() == 1;
+    if (!Q_Empresa->isEmpty())
+        DBLookupComboBox1->setKeyValue(Q_Empresa->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value());
+    Q_Funcionario->close();
+    Q_Funcionario->open();
+    const bool generic = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
+                         && fieldValue(*Q_Parametros, "USA_ORDEM_PRODUCAO_GENERICA").toInt() == 1;
+    vAbrindoQuery = true;
+    PageControl1->setTabVisible(PageControl1->indexOf(TabGenerica), generic);
+    PageControl1->setCurrentWidget(generic ? TabGenerica : TabProgramada);
+    vAbrindoQuery = false;
+    const QDate today = module::DataHoraServidor().date();
+    cxDatePeriodo->setDate(today);
+    edtDataInicio->setDate(today);
+    edtDataFinal->setDate(today);
+    B_LocalizaClick();
+    if (currentLineProcessType() != QLatin1String("I"))
+        b_fechar->hide();
+    const bool theoreticalConsumption = module::ValorConfiguracao(QStringLiteral("GERAR_CONSUMO_TEORICO")).toInt() == 1;
+    SpeedButton1->setVisible(theoreticalConsumption);
+    SpeedButton1->setEnabled(theoreticalConsumption);
+    arrangeToolBar();
+    AceitaMotivo = false;
+}
+
+void TF_ProgramacaoOrdemProducao::Q_EmpresaAfterScroll()
+{
+    // The planning parameters belong to the company of the line in use.
+    Q_Parametros->close();
+    Q_Parametros->setParam(QStringLiteral("CODIGO_EMPRESA"), Q_Empresa->isEmpty()
+                                                                 ? QVariant()
+                                                                 : fieldValue(*Q_Empresa, "CODIGO_EMPRESA"));
+    Q_Parametros->open();
+}
+
+QString TF_ProgramacaoOrdemProducao::currentLineProcessType() const
+{
+    if (!Q_Empresa->isActive() || Q_Empresa->isEmpty())
+        return QString();
+    return fieldValue(*Q_Empresa, "TIPO_PROCESSO").toString();
+}
+
+bool TF_ProgramacaoOrdemProducao::currentRowIsOrder() const
+{
+    return MainTable->isActive() && !MainTable->isEmpty() && fieldValue(*MainTable, "TABELA_MAE").toInt() == 0;
+}
+
+void TF_ProgramacaoOrdemProducao::clickLocalizaWhenEnabled()
+{
+    if (B_Localiza->isEnabled())
+        B_Localiza->click();
+}
+
+void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
+{
+    TF_EntryGrid5::B_LocalizaClick();
+    vAbrindoQuery = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{vAbrindoQuery};
+    MainTable->close();
+    MainTable->setParam(QStringLiteral("SITUACAO"), RadioButton2->isChecked()   ? QStringLiteral("C")
+                                                    : RadioButton3->isChecked() ? QStringLiteral("P")
+                                                                                : QStringLiteral("A"));
+    MainTable->setParam(QStringLiteral("TIPO"),
+                        PageControl1->currentWidget() == TabGenerica ? QStringLiteral("G") : QStringLiteral("P"));
+    const bool industrialised = currentLineProcessType() == QLatin1String("I");
+    if (!industrialised) {
+        MainTable->setParam(QStringLiteral("DATA_BASE"), cxDatePeriodo->date());
+    } else {
+        MainTable->setParam(QStringLiteral("DATA_INICIO"), edtDataInicio->date());
+        MainTable->setParam(QStringLiteral("DATA_FINAL"), edtDataFinal->date());
+    }
+    // Without a permitted line the list stays empty: 0 would mean every line.
+    if (Q_Empresa->isActive() && !Q_Empresa->isEmpty()) {
+        MainTable->setParam(QStringLiteral("ID_LINHA_PRODUCAO"), fieldValue(*Q_Empresa, "ID_LINHA_PRODUCAO"));
+        MainTable->open();
+    } else {
+        Ativa_Desativa_Botoes();
+    }
+    ReposicionarCalendario();
+
+    const int industrialisedTab = PageControl1->indexOf(TabIndustrializados);
+    const int programmedTab = PageControl1->indexOf(TabProgramada);
+    PageControl1->setCurrentIndex(industrialised ? industrialisedTab : programmedTab);
+    PageControl1->setTabVisible(industrialisedTab, industrialised);
+    PageControl1->setTabVisible(programmedTab, !industrialised);
+    for (QToolButton* button : {B_Encerrar, B_Insumos, b_fechar})
+        button->setVisible(industrialised);
+    DBWeekSource1->setActive(!industrialised);
+    if (industrialised) {
+        cxGridIndustrializados->expandAll();
+        if (MainTable->isActive() && !MainTable->isEmpty())
+            MainTable->edit();
+        const bool order = currentRowIsOrder();
+        for (QToolButton* button : {B_Insumos, B_Encerrar, b_fechar, btnLiberarOP})
+            button->setEnabled(order);
+    }
+    btnLiberarOP->setVisible(PageControl1->currentWidget() == TabIndustrializados);
+    arrangeToolBar();
+}
+
+void TF_ProgramacaoOrdemProducao::ReposicionarCalendario()
+{
+    const db::Result result = db::scratchQuery(
+        module::DataModule_Library().Database1(),
+        QStringLiteral("select extract(month from valto.add_months(:DATA::timestamp, -1))::integer mes_inicial,\n"
+                       "       extract(year from valto.add_months(:DATA::timestamp, -1))::integer ano_inicial,\n"
+                       "       to_char(date_trunc('month', valto.add_months(:DATA::timestamp, -1)), 'D')::integer"
+                       " dia_semana_mes_inicial,\n"
+                       "       extract(day from date_trunc('month', valto.add_months(:DATA::timestamp, -1))"
+                       " + interval '1 month - 1 day')::integer ultimo_dia_mes_inicial,\n"
+                       "       extract(day from :DATA::timestamp)::integer dia_atual"),
+        {{QStringLiteral("DATA"), cxDatePeriodo->date()}});
+    const auto value = [&](int column) { return result.value(0, column).toInt(); };
+    const int weekday = value(2), lastDay = value(3), today = value(4);
+    DBPlanner2->setMonthAndYear(value(0), value(1));
+    const int column = weekday == 1   ? lastDay + today + weekday + 4
+                       : weekday == 2 ? lastDay + today - 1
+                                      : lastDay + today + weekday - 3;
+    DBPlanner2->setFirstVisibleColumn(column);
+}
+
+bool TF_ProgramacaoOrdemProducao::localizaItem(const QVariant& key)
+{
+    return DBWeekSource1->locate(key);
+}
+
+void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMove(const QVariant& key, const QDate& day)
+{
+    if (NO_Update)
+        refuse(MoverSemDireito);
+    if (!localizaItem(key))
+        throw EAbort();
+    if (!currentRowIsOrder())
+        refuse(MoverOpMae);
+    if (!fieldValue(*MainTable, "DATA_ENCERRAMENTO").isNull() || !fieldValue(*MainTable, "DATA_FECHAMENTO").isNull())
+        refuse(MoverOpEncerrada);
+    MainTable->edit();
+    setField(*MainTable, "DATA_PROGRAMACAO", QDateTime(day, QTime(0, 0)));
+    try {
+        MainTable->post();
+    } catch (...) {
+        // A refused move leaves nothing pending that a later reload could post.
+        MainTable->cancel();
+        throw;
+    }
+}
+
+void TF_ProgramacaoOrdemProducao::MainTableAfterInsert()
+{
+    db::Dataset& row = *MainTable;
+    setField(row, "TABELA_MAE", 0);
+    setField(row, "ID_TABELA_PCP", module::ProximoSequencial(QStringLiteral("valto_pcp.sq_tabela_pcp")));
+    setField(row, "CODIGO_EMPRESA", fieldValue(*Q_Empresa, "CODIGO_EMPRESA"));
+    setField(row, "SITUACAO", QStringLiteral("A"));
+    const QVariant line = fieldValue(*Q_Empresa, "ID_LINHA_PRODUCAO");
+    setField(row, "ID_LINHA_PRODUCAO", line);
+    const QDateTime now = module::DataHoraServidor();
+    const QDateTime today(now.date(), QTime(0, 0));
+    setField(row, "DATA_PROGRAMACAO", today);
+    setField(row, "OPERACAO", QStringLiteral("P"));
+    setField(row, "LIBERADO", 0);
+    const QVariant highest = db::scratchValue(
+        module::DataModule_Library().Database1(),
+        QStringLiteral(" select /*PRG# 7173*/ coalesce(max(prioridade),0)  prioridade from valto_pcp.tabela_pcp i \n"
+                       " where id_linha_producao = :id_linha_producao::bigint "),
+        {{QStringLiteral("ID_LINHA_PRODUCAO"), line}});
+    setField(row, "PRIORIDADE", highest.toInt() + 1);
+    setField(row, "ORIGEM", QStringLiteral("P"));
+    setField(row, "FINALIZA_ORDEM_AUTOMATICO",
+             Q_Parametros->isEmpty() ? QVariant() : fieldValue(*Q_Parametros, "FINALIZA_ORDEM_AUTOMATICO"));
+    setField(row, "QUANTIDADE", 0);
+    setField(row, "DATA_ABERTURA", now.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    for (const char* shift : {"TURNO1", "TURNO2", "TURNO3", "TURNO4"})
+        setField(row, shift, 0);
+    setField(row, "CAMPO_RESOURCE", ordersOnDate(today, QVariant()));
+}
+
+void TF_ProgramacaoOrdemProducao::MainTableBeforePost()
+{
+    db::Dataset& row = *MainTable;
+    if (fieldValue(row, "TABELA_MAE").toInt() != 0)
+        return;
+    const bool editing = row.state() == db::DatasetState::Edit;
+    db::Field& situation = row.fieldByName(QStringLiteral("SITUACAO"));
+    if (editing && !fieldValue(row, "DATA_FECHAMENTO").isNull() && situation.value() != situation.oldValue())
+        refuse(SituacaoOpFechada);
+
+    const QVariant familyCode = fieldValue(row, "CODIGO_FAMILIA");
+    setField(row, "ID_FAMILIA",
+             blank(familyCode) ? QVariant()
+                               : module::BuscaValor(QStringLiteral("valto_pcp.familia"), QStringLiteral("id_familia"),
+                                                    QStringLiteral("codigo_familia"), familyCode));
+    if (fieldValue(row, "TIPO_PROCESSO").toString() == QLatin1String("T") && blank(familyCode))
+        refuse(FamiliaObrigatoria);
+
+    const db::Result line = db::scratchQuery(
+        module::DataModule_Library().Database1(),
+        QStringLiteral("SELECT /*PRG# 7173*/ descricao, tipo_processo, codigo_empresa, ativa FROM valto_pcp.linha_producao \n"
+                       " WHERE id_linha_producao = :id_linha_producao::bigint "),
+        {{QStringLiteral("ID_LINHA_PRODUCAO"), fieldValue(row, "ID_LINHA_PRODUCAO")}});
+    if (line.rowCount() == 0 || line.value(0, 3).toInt() == 0)
+        refuse(LinhaDesativada);
+    const QString processType = line.value(0, 1).toString();
+    setField(row, "TIPO_PROCESSO", processType);
+    setField(row, "CODIGO_EMPRESA", line.value(0, 2));
+    setField(row, "CODIGO_EMPRESA_LINHA", line.value(0, 2));
+    if (!processType.isEmpty()) {
+        setField(row, "ORIGEM", processType == QLatin1String("D") ? QStringLiteral("P") : processType);
+        setField(row, "DESC_TIPO_PROCESSO", processTypeText(processType));
+        setField(row, "DESCRICAO_SITUACAO", situationText(situation.value().toString()));
+    }
+    const bool genericOrders = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
+                               && fieldValue(*Q_Parametros, "USA_ORDEM_PRODUCAO_GENERICA").toInt() == 1;
+    if (!genericOrders && fieldValue(row, "DATA_PROGRAMACAO").isNull())
+        refuse(DataProgramacaoObrigatoria);
+    const QVariant id = fieldValue(row, "ID_TABELA_PCP");
+    setField(row, "CAMPO_RESOURCE", ordersOnDate(fieldValue(row, "DATA_PROGRAMACAO"), id));
+    setField(row, "NUMERO_DESCRICAO_OP", QStringLiteral("OP: %1\r\nProcesso: %2\r\n\r\n%3")
+                                             .arg(id.toString(), fieldValue(row, "DESC_TIPO_PROCESSO").toString(),
+                                                  fieldValue(row, "DESCRICAO").toString()));
+
+    db::Field& slaughterLot = row.fieldByName(QStringLiteral("LOTE_ABATE_ETIQUETA"));
+    if (editing && slaughterLot.value().toInt() == 0 && slaughterLot.oldValue().toInt() == 1) {
+        const QVariant lots = db::scratchValue(
+            module::DataModule_Library().Database1(),
+            QStringLiteral("select count(*) from valto_pcp.ordem_producao op\n"
+                           "  join valto_pcp.ordem_producao_lote opl on opl.id_ordem_producao = op.id_ordem_producao\n"
+                           " where op.id_tabela_pcp = :id_tabela_pcp::bigint"),
+            {{QStringLiteral("ID_TABELA_PCP"), id}});
+        if (lots.toInt() > 0) {
+            module::messages().warning(text(LoteAbateInformado), QString());
+            slaughterLot.setValue(1);
+            throw EAbort();
+        }
+    }
+
+    // An emptied entity code takes the stored entity with it.
+    const QVariant entityCode = fieldValue(row, "CODIGO_ENTIDADE_TERC");
+    setField(row, "ID_ENTIDADE_TERCEIRA",
+             blank(entityCode) || entityCode.toLongLong() == 0
+                 ? QVariant()
+                 : module::BuscaValor(QStringLiteral("valto_ven.entidade"), QStringLiteral("id_entidade"),
+                                      QStringLiteral("codigo_entidade"), entityCode));
+
+    if (blank(fieldValue(row, "SITUACAO_TABELA_PCP")))
+        setField(row, "SITUACAO_TABELA_PCP",
+                 db::scratchValue(module::DataModule_Library().Database1(),
+                                  QStringLiteral("select case when s.pacote = 'Iniciada' and s.historico not in ('A', 'E')"
+                                                 " then 'Programada' else s.pacote end\n"
+                                                 "  from (select pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(:ID::bigint) pacote,\n"
+                                                 "               substr(pkg_historico_horas_tabela_pcp.situacao_historico(:ID::bigint), 1, 1) historico) s"),
+                                  {{QStringLiteral("ID"), id}}));
+
+    const QVariant reception = fieldValue(row, "ID_RECEPCAO_PRODUTO");
+    if (blank(reception)) {
+        setField(row, "NOME_FORNECEDOR", QVariant());
+        setField(row, "CERTIFICADO_SANITARIO", QVariant());
+        return;
+    }
+    const db::Result found = db::scratchQuery(
+        module::DataModule_Library().Database1(),
+        QStringLiteral("select /*PRG #7179*/ e.nome nome_fornecedor, r.certificado_sanitario\n"
+                       "  from valto_ven.recepcao_produto r\n"
+                       "  join valto_ven.entidade e on e.id_entidade = r.id_entidade\n"
+                       " where r.id_recepcao_produto = :id_recepcao_produto::bigint\n"
+                       "   and r.codigo_empresa = :codigo_empresa::bigint"),
+        {{QStringLiteral("ID_RECEPCAO_PRODUTO"), reception},
+         {QStringLiteral("CODIGO_EMPRESA"), fieldValue(row, "CODIGO_EMPRESA")}});
+    if (found.rowCount() == 0) {
+        module::messages().warning(text(RecepcaoNaoCadastrada), text(AtencaoTitle));
+        throw EAbort();
+    }
+    setField(row, "NOME_FORNECEDOR", found.value(0, 0));
+    setField(row, "CERTIFICADO_SANITARIO", found.value(0, 1));
+}
+
+void TF_ProgramacaoOrdemProducao::MainTableAfterPost()
+{
+    Ativa_Desativa_Botoes();
+    db::Session& session = module::DataModule_Library().Database1();
+    // Inside a record editor's save its own transaction writes the row.
+    if (session.inTransaction())
+        return;
+    try {
+        MainTable->applyUpdates();
+    } catch (...) {
+        MainTable->cancelUpdates();
+        throw;
+    }
+    MainTable->commitUpdates();
 }
 
 } // namespace pcp::schedule

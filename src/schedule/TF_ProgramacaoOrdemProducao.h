@@ -1,20 +1,97 @@
 #pragma once
 
-#include <QWidget>
+#include "framework/TF_EntryGrid5.h"
+
+#include <QVariant>
+
+class QDate;
+class QDateEdit;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace pcp::framework {
+class DBLookupComboBox;
+class DBPlanner2;
+class DataGrid;
+class PlannerDaySource;
+}
 
 namespace pcp::schedule {
 
-// The production schedule of a line: the window the host opens.
-class TF_ProgramacaoOrdemProducao : public QWidget {
+// The production schedule of a line: the window the host opens. Orders of the
+// chosen line as a generic list, a week planner or (industrialised lines) a
+// grid by process.
+class TF_ProgramacaoOrdemProducao : public framework::TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TF_ProgramacaoOrdemProducao(QWidget* parent = nullptr);
+    ~TF_ProgramacaoOrdemProducao() override;
+
+    // True while the list is being reloaded.
+    bool vAbrindoQuery = false;
+    // The plant keeps its stock on line (configuration `estoque_on_line`).
+    bool v_estoque_on_line = false;
+    bool AceitaMotivo = false;
+
+    db::Dataset* Q_Empresa = nullptr;
+    db::DataSource* DS_Empresa = nullptr;
+    db::Dataset* Q_Parametros = nullptr;
+    db::Dataset* Q_Funcionario = nullptr;
+
+    framework::DBLookupComboBox* DBLookupComboBox1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabGenerica = nullptr;
+    QWidget* TabProgramada = nullptr;
+    QWidget* TabIndustrializados = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    framework::DataGrid* cxGrid1 = nullptr;
+    QDateEdit* cxDatePeriodo = nullptr;
+    framework::DBPlanner2* DBPlanner2 = nullptr;
+    framework::PlannerDaySource* DBWeekSource1 = nullptr;
+    QDateEdit* edtDataInicio = nullptr;
+    QDateEdit* edtDataFinal = nullptr;
+    framework::DataGrid* cxGridIndustrializados = nullptr;
+
+    QToolButton* b_copiar = nullptr;
+    QToolButton* btnOPMae = nullptr;
+    QToolButton* B_Encerrar = nullptr;
+    QToolButton* B_Insumos = nullptr;
+    QToolButton* b_fechar = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* btnLiberarOP = nullptr;
+    QAction* Localiza1 = nullptr;
+
+    void B_LocalizaClick() override;
+
+    // Moves the order of a planner item to `day`; refused for mother
+    // orders, ended or closed orders and users without the update right.
+    void DBPlanner2ItemMove(const QVariant& key, const QDate& day);
+    // Makes the row of a planner key current.
+    bool localizaItem(const QVariant& key);
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void FormShow() override;
+    void retranslate() override;
 
 private:
-    void retranslate();
+    QWidget* createGenericTab();
+    QWidget* createProgrammedTab();
+    QWidget* createIndustrialisedTab();
+    void createToolBarButtons();
+    void bindMainTable();
+
+    QString currentLineProcessType() const;
+    bool currentRowIsOrder() const;
+
+    void Q_EmpresaAfterScroll();
+    void MainTableAfterInsert();
+    void MainTableBeforePost();
+    void MainTableAfterPost();
+    void ReposicionarCalendario();
+    void clickLocalizaWhenEnabled();
 };
 
 } // namespace pcp::schedule

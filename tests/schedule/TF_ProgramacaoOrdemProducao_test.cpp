@@ -1,0 +1,341 @@
+#include "schedule/TF_ProgramacaoOrdemProducao.h"
+#include "schedule/order_planner_look.h"
+
+#include "framework/DBLookupComboBox.h"
+#include "framework/DBPlanner2.h"
+
+#include "module/TDataModule_Library.h"
+
+#include "db/dataset.h"
+#include "db/eabort.h"
+#include "db/session.h"
+
+#include "support/scripted_message_service.h"
+#include "support/test_application.h"
+#include "support/test_database.h"
+
+#include <QDateEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using pcp::schedule::TF_ProgramacaoOrdemProducao;
+using BoxKind = ScriptedMessageService::BoxKind;
+
+namespace {
+
+// One company of the session's login, a production line of it the login may
+// use, and orders placed relative to the server's today.
+class ScheduleList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataModule.bindHostSession(db.connection());
+        addCompany(1);
+        run("insert into valto_pcp.parametros (codigo_empresa, finaliza_ordem_automatico, usa_ordem_producao_generica)"
+            " values (1, 1, 0)");
+    }
+
+    void run(const QString& sql) { dataModule.Database1().execute(sql); }
+
+    void addCompany(int code)
+    {
+        run(QStringLiteral("insert into valto_fis.empresa (codigo_empresa, razao_social) values (%1, 'Empresa %1')")
+                .arg(code));
+        run(QStringLiteral("insert into valto.usuario_empresa values (valto.usuario(), %1)").arg(code));
+    }
+
+    void addLine(int id, int company, const QString& description, const QString& type, bool permitted = true)
+    {
+        run(QStringLiteral("insert into valto_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, "
+                           "tipo_processo) values (%1, %2, '%3', '%4')")
+                .arg(id)
+                .arg(company)
+                .arg(description, type));
+        if (permitted)
+            run(QStringLiteral("insert into valto_pcp.usuario_linha_producao values (%1, valto.usuario())").arg(id));
+    }
+
+    // An order on `line` programmed `days` from today.
+    void addOrder(int id, int line, int days, const QString& extraColumns = {}, const QString& extraValues = {})
+    {
+        run(QStringLiteral("insert into valto_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, "
+                           "data_programacao, descricao, prioridade, origem, liberado%1) values (%2, 1, %3, "
+                           "valto.sysdate()::date + %4, 'Ordem %2', %2, 'P', 1%5)")
+                .arg(extraColumns.isEmpty() ? QString() : QStringLiteral(", ") + extraColumns)
+                .arg(id)
+                .arg(line)
+                .arg(days)
+                .arg(extraValues.isEmpty() ? QString() : QStringLiteral(", ") + extraValues));
+    }
+
+    void show(TF_ProgramacaoOrdemProducao& screen)
+    {
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    }
+
+    static QStringList column(pcp::db::Dataset& rows, const char* field)
+    {
+        QStringList values;
+        if (!rows.isActive())
+            return values;
+        for (int row = 0; row < rows.recordCount(); ++row)
+            values << rows.valueAt(row, rows.fieldByName(QString::fromLatin1(field)).index()).toString();
+        return values;
+    }
+
+    QString stored(const QString& sql) const { return pcp::test::CheckConnection(db).scalar(sql); }
+
+    static QDate today(TF_ProgramacaoOrdemProducao& screen) { return screen.cxDatePeriodo->date(); }
+
+    const bool applicationReady = [] { pcp::test::ensureApplication(); return true; }();
+    pcp::test::TestDatabase db;
+    pcp::module::TDataModule_Library dataModule{QString()};
+    ScriptedMessageService messages;
+};
+
+TEST_F(ScheduleList, WithoutAPermittedLineTheListStaysEmpty)
+{
+    addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"), false);
+    addOrder(1, 10, 0);
+    run(QStringLiteral("insert into valto_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, data_programacao) "
+                       "values (2, 1, valto.sysdate())"));
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    EXPECT_TRUE(screen.Q_Empresa->isEmpty());
+    EXPECT_TRUE(column(*screen.MainTable, "ID_TABELA_PCP").isEmpty()) << "no line must not mean every line";
+    EXPECT_TRUE(screen.DBPlanner2->items().empty());
+
+    run(QStringLiteral("insert into valto_pcp.usuario_linha_producao values (10, valto.usuario())"));
+    screen.hide();
+    show(screen);
+    EXPECT_EQ(column(*screen.MainTable, "ID_TABELA_PCP"), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(ScheduleList, LinesOfTheSessionCompanyComeFirstAndParametersFollowTheChosenLine)
+{
+    addCompany(2);
+    run("insert into valto_pcp.parametros (codigo_empresa, finaliza_ordem_automatico, usa_ordem_producao_generica)"
+        " values (2, 0, 0)");
+    addLine(10, 1, QStringLiteral("Alfa"), QStringLiteral("D"));
+    addLine(20, 2, QStringLiteral("Zeta"), QStringLiteral("D"));
+    addLine(21, 2, QStringLiteral("Beta"), QStringLiteral("M"));
+    addLine(22, 2, QStringLiteral("Inativa"), QStringLiteral("M"));
+    run("update valto_pcp.linha_producao set ativa = 0 where id_linha_producao = 22");
+    run("select pkg_valto.set_empresa(2)");
+
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    EXPECT_EQ(column(*screen.Q_Empresa, "DESCRICAO"),
+              QStringList({QStringLiteral("Beta"), QStringLiteral("Zeta"), QStringLiteral("Alfa")}));
+    EXPECT_EQ(screen.Q_Parametros->fieldByName(QStringLiteral("FINALIZA_ORDEM_AUTOMATICO")).value().toInt(), 0);
+
+    screen.DBLookupComboBox1->setKeyValue(10);
+    ASSERT_EQ(screen.Q_Empresa->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value().toInt(), 10);
+    EXPECT_EQ(screen.Q_Parametros->fieldByName(QStringLiteral("FINALIZA_ORDEM_AUTOMATICO")).value().toInt(), 1)
+        << "the parameters of the chosen line's company";
+}
+
+TEST_F(ScheduleList, NewOrdersTakeTheNextPriorityOfTheLineAndTheOriginOfItsType)
+{
+    struct Case {
+        const char* type;
+        int existingOrders;
+        int priority;
+        const char* origin;
+    };
+    const Case cases[] = {{"D", 0, 1, "P"}, {"M", 0, 1, "M"}, {"T", 2, 3, "T"}};
+    int line = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        run("delete from valto_pcp.usuario_linha_producao");
+        run("delete from valto_pcp.tabela_pcp");
+        addLine(++line, 1, QStringLiteral("Linha"), QString::fromLatin1(c.type));
+        for (int order = 1; order <= c.existingOrders; ++order)
+            addOrder(order, line, 0);
+        TF_ProgramacaoOrdemProducao screen;
+        show(screen);
+        pcp::db::Dataset& rows = *screen.MainTable;
+        rows.append();
+        EXPECT_EQ(rows.fieldByName(QStringLiteral("PRIORIDADE")).value().toInt(), c.priority);
+        EXPECT_EQ(rows.fieldByName(QStringLiteral("SITUACAO")).value().toString(), QStringLiteral("A"));
+        EXPECT_EQ(rows.fieldByName(QStringLiteral("OPERACAO")).value().toString(), QStringLiteral("P"));
+        EXPECT_EQ(rows.fieldByName(QStringLiteral("FINALIZA_ORDEM_AUTOMATICO")).value().toInt(), 1);
+        EXPECT_EQ(rows.fieldByName(QStringLiteral("CAMPO_RESOURCE")).value().toInt(), c.existingOrders);
+        const QString id = rows.fieldByName(QStringLiteral("ID_TABELA_PCP")).value().toString();
+        rows.fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Nova"));
+        if (QLatin1String(c.type) == QLatin1String("T"))
+            rows.fieldByName(QStringLiteral("CODIGO_FAMILIA")).setValue(QStringLiteral("X"));
+        rows.post();
+        EXPECT_EQ(stored(QStringLiteral("select origem || prioridade || id_linha_producao || situacao || liberado "
+                                        "from valto_pcp.tabela_pcp where id_tabela_pcp = %1")
+                             .arg(id)),
+                  QStringLiteral("%1%2%3A0").arg(QLatin1String(c.origin)).arg(c.priority).arg(line));
+    }
+}
+
+TEST_F(ScheduleList, HeaderValidationRefusesThePostAndKeepsTheRowInEdit)
+{
+    addLine(10, 1, QStringLiteral("Tendal"), QStringLiteral("T"));
+    run("insert into valto_pcp.familia (id_familia, codigo_familia, descricao) values (7, 'F7', 'Familia')");
+    addOrder(1, 10, 0, QStringLiteral("id_familia"), QStringLiteral("7"));
+    struct Case {
+        const char* what;
+        std::function<void(pcp::db::Dataset&)> change;
+        BoxKind kind;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"family cleared on a tendal line", [](pcp::db::Dataset& rows) { rows.fieldByName(QStringLiteral("CODIGO_FAMILIA")).clear(); },
+         BoxKind::Error, "ATENÇÃO: É necessário informar a família !", ""},
+        {"no programming date", [](pcp::db::Dataset& rows) { rows.fieldByName(QStringLiteral("DATA_PROGRAMACAO")).clear(); },
+         BoxKind::Error, "ATENÇÃO: É necessário informar a data de programação !", ""},
+        {"reception of no company", [](pcp::db::Dataset& rows) { rows.fieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).setValue(999); },
+         BoxKind::Warning, "Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!", "Atenção"},
+        {"line deactivated meanwhile", [this](pcp::db::Dataset&) {
+             run("update valto_pcp.linha_producao set ativa = 0");
+         }, BoxKind::Error, "ATENÇÃO: A linha de produção informada está desativada !", ""},
+    };
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    pcp::db::Dataset& rows = *screen.MainTable;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rows.edit();
+        rows.fieldByName(QStringLiteral("QUANTIDADE")).setValue(5);
+        c.change(rows);
+        const qsizetype before = messages.shown().size();
+        EXPECT_THROW(rows.post(), pcp::EAbort);
+        ASSERT_EQ(messages.shown().size(), before + 1);
+        EXPECT_EQ(messages.shown().last().kind, c.kind);
+        EXPECT_EQ(messages.shown().last().text, QString::fromUtf8(c.text));
+        EXPECT_EQ(messages.shown().last().title, QString::fromUtf8(c.title));
+        EXPECT_EQ(rows.state(), pcp::db::DatasetState::Edit);
+        rows.cancel();
+        EXPECT_EQ(stored(QStringLiteral("select quantidade from valto_pcp.tabela_pcp where id_tabela_pcp = 1")),
+                  QStringLiteral("0"));
+    }
+}
+
+TEST_F(ScheduleList, APostWritesOnlyWhatTheUserChanged)
+{
+    addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
+    run("insert into valto_ven.entidade values (50, 500, 'Terceiro', 'Terc')");
+    addOrder(1, 10, 0, QStringLiteral("id_entidade_terceira"), QStringLiteral("50"));
+    addOrder(2, 10, 0, QStringLiteral("data_fechamento"), QStringLiteral("valto.sysdate()"));
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    pcp::db::Dataset& rows = *screen.MainTable;
+    ASSERT_TRUE(rows.locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
+    EXPECT_EQ(rows.fieldByName(QStringLiteral("CODIGO_ENTIDADE_TERC")).value().toInt(), 500);
+
+    pcp::test::CheckConnection other(db);
+    other.exec(QStringLiteral("update valto_pcp.tabela_pcp set descricao = 'Mais nova', prioridade = 9 "
+                              "where id_tabela_pcp = 1"));
+    rows.edit();
+    rows.fieldByName(QStringLiteral("QUANTIDADE")).setValue(7);
+    rows.fieldByName(QStringLiteral("CODIGO_ENTIDADE_TERC")).clear();
+    rows.post();
+    EXPECT_EQ(other.scalar(QStringLiteral("select descricao || '/' || prioridade || '/' || quantidade || '/' || "
+                                          "coalesce(id_entidade_terceira::text, 'sem') from valto_pcp.tabela_pcp "
+                                          "where id_tabela_pcp = 1")),
+              QStringLiteral("Mais nova/9/7/sem"));
+
+    // A closed order keeps its situation, also when it was closed after the list was read.
+    ASSERT_TRUE(rows.locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 2}));
+    rows.edit();
+    rows.fieldByName(QStringLiteral("SITUACAO")).setValue(QStringLiteral("P"));
+    EXPECT_THROW(rows.post(), pcp::EAbort);
+    EXPECT_EQ(messages.shown().last().text,
+              QStringLiteral("ATENÇÃO: Não é permitido alterar a situação de uma Ordem de Produção fechada !"));
+    rows.cancel();
+    ASSERT_TRUE(rows.locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
+    other.exec(QStringLiteral("update valto_pcp.tabela_pcp set data_fechamento = valto.sysdate() where id_tabela_pcp = 1"));
+    rows.edit();
+    rows.fieldByName(QStringLiteral("SITUACAO")).setValue(QStringLiteral("P"));
+    rows.post();
+    EXPECT_EQ(other.scalar(QStringLiteral("select situacao from valto_pcp.tabela_pcp where id_tabela_pcp = 1")),
+              QStringLiteral("A"));
+}
+
+TEST_F(ScheduleList, PlannerMovesOnlyOpenOrdersOfUsersWhoMayUpdate)
+{
+    addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
+    addOrder(5, 10, 0);
+    addOrder(6, 10, 0, QStringLiteral("data_encerramento"), QStringLiteral("valto.sysdate()"));
+    addOrder(7, 10, 0, QStringLiteral("data_fechamento"), QStringLiteral("valto.sysdate()"));
+    run("insert into valto_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, id_linha_producao, "
+        "data_programacao, descricao) values (5, 1, 10, valto.sysdate()::date, 'Mae')");
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    ASSERT_NE(screen.DBPlanner2->item(QStringLiteral("M5")), nullptr);
+    ASSERT_NE(screen.DBPlanner2->item(QStringLiteral("O5")), nullptr);
+    EXPECT_EQ(screen.DBPlanner2->item(QStringLiteral("M5"))->lane, 0) << "mother orders lead their day";
+    EXPECT_EQ(screen.DBPlanner2->item(QStringLiteral("O5"))->lane, 1);
+
+    const QDate tomorrow = today(screen).addDays(1);
+    const QString dateOf = QStringLiteral("select to_char(data_programacao, 'YYYY-MM-DD') from valto_pcp.tabela_pcp "
+                                          "where id_tabela_pcp = %1");
+    struct Refusal {
+        const char* key;
+        const char* text;
+    };
+    const Refusal refusals[] = {
+        {"M5", "ATENÇÃO: Não é permitido mover uma OP Mãe !"},
+        {"O6", "ATENÇÃO: Não é permitido mover uma Ordem de Produção encerrada ou fechada !"},
+        {"O7", "ATENÇÃO: Não é permitido mover uma Ordem de Produção encerrada ou fechada !"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.key);
+        EXPECT_THROW(screen.DBPlanner2ItemMove(QString::fromLatin1(r.key), tomorrow), pcp::EAbort);
+        EXPECT_EQ(messages.shown().last().text, QString::fromUtf8(r.text));
+        EXPECT_EQ(screen.MainTable->state(), pcp::db::DatasetState::Browse);
+    }
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from valto_pcp.tabela_pcp_mae where data_programacao::date = "
+                                    "valto.sysdate()::date")),
+              QStringLiteral("1"));
+
+    screen.DBPlanner2ItemMove(QStringLiteral("O5"), tomorrow);
+    EXPECT_EQ(stored(dateOf.arg(5)), tomorrow.toString(Qt::ISODate));
+    EXPECT_EQ(screen.DBPlanner2->item(QStringLiteral("O5"))->day, tomorrow);
+
+    screen.NO_Update = true;
+    EXPECT_THROW(screen.DBPlanner2ItemMove(QStringLiteral("O5"), today(screen)), pcp::EAbort);
+    EXPECT_EQ(messages.shown().last().text,
+              QStringLiteral("ATENÇÃO: Usuário sem permissão para alterar a Ordem de Produção !"));
+    EXPECT_EQ(stored(dateOf.arg(5)), tomorrow.toString(Qt::ISODate));
+}
+
+TEST(OrderPlannerLook, ColoursFollowKindReleaseProcessingAndSituation)
+{
+    using pcp::schedule::OrderPlannerState;
+    const pcp::framework::PlannerItemLook defaults;
+    struct Case {
+        const char* what;
+        OrderPlannerState state;
+        QColor background;
+        QColor font;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"mother", {true, true, true, true, QStringLiteral("A")}, defaults.background, QColor(0xFF, 0x8F, 0x20), true},
+        {"not released", {false, false, false, false, QStringLiteral("A")}, defaults.background, QColor(128, 128, 128), true},
+        {"released active", {false, true, false, false, QStringLiteral("A")}, QColor(0xFF, 0xFF, 0x80), QColor(0, 0, 255), true},
+        {"processed concluded", {false, true, true, false, QStringLiteral("C")}, QColor(0xCF, 0xFB, 0xC8), QColor(0, 0, 0), false},
+        {"paused", {false, true, false, false, QStringLiteral("P")}, QColor(0xFF, 0xFF, 0x80), QColor(255, 0, 0), true},
+        {"closed", {false, true, true, true, QStringLiteral("P")}, QColor(0xCF, 0xFB, 0xC8), QColor(0, 128, 0), false},
+        {"awaiting approval", {false, true, false, false, QStringLiteral("W")}, QColor(0xFF, 0xFF, 0x80), defaults.fontColor, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pcp::framework::PlannerItemLook look;
+        pcp::schedule::applyOrderPlannerLook(c.state, look);
+        EXPECT_EQ(look.background, c.background);
+        EXPECT_EQ(look.fontColor, c.font);
+        EXPECT_EQ(look.bold, c.bold);
+        EXPECT_EQ(look.pointSize, 7);
+    }
+}
+
+} // namespace
