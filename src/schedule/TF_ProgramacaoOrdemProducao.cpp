@@ -1,10 +1,13 @@
 #include "TF_ProgramacaoOrdemProducao.h"
 
+#include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "order_planner_look.h"
 #include "schedule_list_statements.h"
 
 #include "framework/DBLookupComboBox.h"
 #include "framework/DBPlanner2.h"
+#include "framework/DBEdit.h"
+#include "framework/DBRadioGroup.h"
 #include "framework/data_grid.h"
 #include "framework/planner_day_source.h"
 
@@ -186,6 +189,12 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent)
     Q_Funcionario->setSql({QStringLiteral("select /*PRG# 7173*/ encerrar_ordem_producao from valto_rh.funcionario"),
                            QStringLiteral(" where username = valto.usuario()")});
     bindMainTable();
+    F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this);
+    // An order keeps its line, and its operation is chosen only while it is created.
+    connect(MainTable, &db::Dataset::stateChanged, this, [this](db::DatasetState state) {
+        F_ProgramacaoOrdemProducaoDetalhe->DBEdit6->setReadOnly(state == db::DatasetState::Edit);
+        F_ProgramacaoOrdemProducaoDetalhe->cxDBRadioGroup1->setEnabled(state == db::DatasetState::Insert);
+    });
 
     auto* lineRow = new QHBoxLayout;
     auto* lineLabel = new QLabel(ClientArea);
@@ -559,6 +568,42 @@ void TF_ProgramacaoOrdemProducao::ReposicionarCalendario()
     DBPlanner2->setFirstVisibleColumn(column);
 }
 
+bool TF_ProgramacaoOrdemProducao::detailShowing() const
+{
+    return F_ProgramacaoOrdemProducaoDetalhe->isVisible();
+}
+
+void TF_ProgramacaoOrdemProducao::reopenMainTable()
+{
+    MainTable->close();
+    if (MainTable->param(QStringLiteral("ID_LINHA_PRODUCAO")).isValid())
+        MainTable->open();
+    if (PageControl1->currentWidget() == TabIndustrializados)
+        cxGridIndustrializados->expandAll();
+}
+
+void TF_ProgramacaoOrdemProducao::B_NovoClick()
+{
+    F_ProgramacaoOrdemProducaoDetalhe->NovoRegistro(*MainTable);
+    reopenMainTable();
+}
+
+void TF_ProgramacaoOrdemProducao::B_AlteraClick()
+{
+    struct Reopen {
+        TF_ProgramacaoOrdemProducao& screen;
+        ~Reopen() { screen.reopenMainTable(); }
+    } reopen{*this};
+    if (currentRowIsOrder())
+        F_ProgramacaoOrdemProducaoDetalhe->AlteraRegistro(*MainTable);
+}
+
+void TF_ProgramacaoOrdemProducao::B_ExcluiClick()
+{
+    if (currentRowIsOrder())
+        F_ProgramacaoOrdemProducaoDetalhe->ExcluiRegistro(*MainTable, true);
+}
+
 bool TF_ProgramacaoOrdemProducao::localizaItem(const QVariant& key)
 {
     return DBWeekSource1->locate(key);
@@ -625,7 +670,10 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost()
     if (editing && !fieldValue(row, "DATA_FECHAMENTO").isNull() && situation.value() != situation.oldValue())
         refuse(SituacaoOpFechada);
 
-    const QVariant familyCode = fieldValue(row, "CODIGO_FAMILIA");
+    db::Field& family = row.fieldByName(QStringLiteral("CODIGO_FAMILIA"));
+    const QVariant familyCode = family.value();
+    if (detailShowing() && blank(familyCode) && (!editing || family.value() != family.oldValue()))
+        refuse(FamiliaObrigatoria);
     setField(row, "ID_FAMILIA",
              blank(familyCode) ? QVariant()
                                : module::BuscaValor(QStringLiteral("valto_pcp.familia"), QStringLiteral("id_familia"),

@@ -19,6 +19,8 @@ class PlannerDaySource;
 
 namespace pcp::schedule {
 
+class TF_ProgramacaoOrdemProducaoDetalhe;
+
 // The production schedule of a line: the window the host opens. Orders of the
 // chosen line as a generic list, a week planner or (industrialised lines) a
 // grid by process.
@@ -64,6 +66,14 @@ public:
     QToolButton* btnLiberarOP = nullptr;
     QAction* Localiza1 = nullptr;
 
+    // Edits the list's current order.
+    TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe = nullptr;
+
+    // New, edit and delete of orders run in the detail screen on MainTable.
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+
     void B_LocalizaClick() override;
 
     // Moves the order of a planner item to `day`; refused for mother
@@ -92,6 +102,8 @@ private:
     void MainTableAfterPost();
     void ReposicionarCalendario();
     void clickLocalizaWhenEnabled();
+    bool detailShowing() const;
+    void reopenMainTable();
 };
 
 } // namespace pcp::schedule

@@ -1,8 +1,11 @@
 #include "schedule/TF_ProgramacaoOrdemProducao.h"
+#include "schedule/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "schedule/order_planner_look.h"
 
 #include "framework/DBLookupComboBox.h"
+#include "framework/DBEdit.h"
 #include "framework/DBPlanner2.h"
+#include "framework/DBRadioGroup.h"
 
 #include "module/TDataModule_Library.h"
 
@@ -16,6 +19,7 @@
 
 #include <QDateEdit>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using pcp::schedule::TF_ProgramacaoOrdemProducao;
@@ -305,6 +309,48 @@ TEST_F(ScheduleList, PlannerMovesOnlyOpenOrdersOfUsersWhoMayUpdate)
     EXPECT_EQ(messages.shown().last().text,
               QStringLiteral("ATENÇÃO: Usuário sem permissão para alterar a Ordem de Produção !"));
     EXPECT_EQ(stored(dateOf.arg(5)), tomorrow.toString(Qt::ISODate));
+}
+
+TEST_F(ScheduleList, OrdersAreCreatedAndEditedInTheDetailScreenOnTheListRow)
+{
+    addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    using pcp::schedule::TF_ProgramacaoOrdemProducaoDetalhe;
+    messages.queueModal([&](QWidget& window) {
+        auto& detail = dynamic_cast<TF_ProgramacaoOrdemProducaoDetalhe&>(window);
+        detail.show();
+        EXPECT_EQ(detail.MainTable, screen.MainTable);
+        EXPECT_EQ(screen.MainTable->state(), pcp::db::DatasetState::Insert);
+        EXPECT_TRUE(detail.cxDBRadioGroup1->isEnabled()) << "the operation is chosen while creating";
+        EXPECT_FALSE(detail.DBEdit6->isReadOnly());
+        screen.MainTable->fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Nova ordem"));
+        EXPECT_THROW(detail.Grava(), pcp::EAbort) << "the family is asked for while the detail screen shows";
+        EXPECT_EQ(messages.shown().last().text, QStringLiteral("ATENÇÃO: É necessário informar a família !"));
+        run("insert into valto_pcp.familia (id_familia, codigo_familia, descricao) values (7, 'F7', 'Familia')");
+        screen.MainTable->fieldByName(QStringLiteral("CODIGO_FAMILIA")).setValue(QStringLiteral("F7"));
+        detail.Grava();
+        EXPECT_FALSE(detail.cxDBRadioGroup1->isEnabled());
+        detail.hide();
+        return 0;
+    });
+    screen.B_Novo->click();
+    EXPECT_EQ(stored(QStringLiteral("select descricao || '/' || id_familia from valto_pcp.tabela_pcp")),
+              QStringLiteral("Nova ordem/7"));
+    ASSERT_EQ(column(*screen.MainTable, "DESCRICAO"), QStringList{QStringLiteral("Nova ordem")});
+
+    messages.queueModal([&](QWidget& window) {
+        auto& detail = dynamic_cast<TF_ProgramacaoOrdemProducaoDetalhe&>(window);
+        EXPECT_EQ(screen.MainTable->state(), pcp::db::DatasetState::Edit);
+        EXPECT_TRUE(detail.DBEdit6->isReadOnly()) << "an order keeps its line";
+        EXPECT_FALSE(detail.cxDBRadioGroup1->isEnabled());
+        screen.MainTable->fieldByName(QStringLiteral("PRIORIDADE")).setValue(4);
+        detail.Grava();
+        return 0;
+    });
+    screen.B_Altera->click();
+    EXPECT_EQ(stored(QStringLiteral("select prioridade from valto_pcp.tabela_pcp")), QStringLiteral("4"));
+    EXPECT_EQ(screen.MainTable->state(), pcp::db::DatasetState::Browse);
 }
 
 TEST(OrderPlannerLook, ColoursFollowKindReleaseProcessingAndSituation)
