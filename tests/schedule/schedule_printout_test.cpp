@@ -16,7 +16,6 @@
 using pcp::framework::PlacedItem;
 using pcp::framework::ReportLayout;
 using pcp::schedule::SchedulePrintout;
-using pcp::test::ScriptedMessageService;
 
 namespace {
 
@@ -41,7 +40,7 @@ const char* const fixture[] = {
     "INSERT INTO valto_ven.layout_exp (id_layout_exp, descricao) VALUES (5, 'CAIXA PADRÃO')",
     "INSERT INTO valto_ven.ordem_venda (id_ordem_venda, codigo_empresa, id_pais, referencia_cliente,"
     " referencia_interna) VALUES (7, 1, 1, 'PO-88', 'OV-2024/7')",
-    "INSERT INTO valto_pec.lote_abate (id_lote_abate, data, numero_lote) VALUES (3, '2024-03-06', '0306')",
+    "INSERT INTO valto_pec.lote_abate (id_lote_abate, data, numero_lote) VALUES (3, '2024-03-06', 306)",
     "INSERT INTO valto_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, data_programacao, origem,"
     " id_familia) VALUES (1, 1, 1, '2024-03-08 00:00', 'P', 1), (2, 1, 1, '2024-03-09 00:00', 'M', 1)",
     "INSERT INTO valto_pcp.ordem_producao (id_tabela_pcp, codigo_empresa, sequencial_produto, quantidade, id_procedencia,"
@@ -99,23 +98,25 @@ TEST_F(SchedulePrintoutTest, ProductionOrderSheetListsHeaderRawMaterialAndProduc
                "Quantidade", "Procedência", "Placa", "Observação", "Produto", "Data Abate", "Lote Abate", "SIF",
                "Certificado", "Recepção", "Linha Abate", "Sobra", "Ignorar Pesagem", "Ignorar Leitura",
                // equal lines are summed into one, ordered by origin
-               "250,500", "ABATE PRÓPRIO", "ABC1234", "1001 - CARCAÇA BOVINA", "06/03/2024", "0306", "1234", "GTA-9",
+               "250,500", "ABATE PRÓPRIO", "ABC1234", "1001 - CARCAÇA BOVINA", "06/03/2024", "306", "1234", "GTA-9",
                "ABATE BOVINO", "X",
                "20,000", "COMPRA",
                "270,500", "Total",
                "Produtos a Produzir",
-               "Produto", "Descrição", "Quantidade", "Und.", "Destino", "Ordem Venda", "Validade", "Observações",
-               "Lote", "Etiqueta", "Layout", "Estimat. Cx", "Rotulo", "Rastreabilidade", "Data",
-               // home market first, then export; within it by line and product
-               "Linha:", "CORTES RESFRIADOS",
-               "2001", "PICANHA", "Ilimitado", "Kg", "MI", "60 Dias", "SEM OSSO", "L01", "08/03/2024", "5", "-",
-               "SIF 1234/5", "R-11",
-               "2002", "ALCATRA", "90.000", "Kg", "MI", "60 Dias", "L01", "90",
+               // the two-line caption of the label date stands above and below the others
+               "Etiqueta", "Produto", "Descrição", "Quantidade", "Und.", "Destino", "Ordem Venda", "Validade", "Observações",
+               "Lote", "Layout", "Estimat. Cx", "Rotulo", "Rastreabilidade", "Data",
+               // export ("ME") before home market ("MI"), each by line and product
                "Linha:", "CORTES EXPORTAÇÃO",
                "2101", "CONTRAFILÉ EXP", "40.000", "Cx", "ME - JAPÃO", "(PO-88) OV-2024/7", "700 Dias", "L01", "5",
                "-",
+               "Linha:", "CORTES RESFRIADOS",
+               "2001", "PICANHA", "Ilimitado", "Kg", "MI", "60 Dias", "SEM OSSO", "L01", "08/03/2024", "5", "-",
+               "SIF 1234/5", "R-11",
+               // no net weight: the kilograms are the estimate
+               "2002", "ALCATRA", "90.000", "Kg", "MI", "60 Dias", "L01", "90",
                "Valto - Sistemas Corporativos", "Emissão:", "07/03/2024 14:05:09", "Pag.:", "1", "PLANEJADOR"});
-    // One box line per item of the weighed item with a net weight of 0: 90 / 1.
+    // Each product line heads its products once.
     EXPECT_EQ(text.count(QStringLiteral("Linha:")), 2) << text.toStdString();
 }
 
