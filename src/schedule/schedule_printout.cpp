@@ -327,8 +327,8 @@ void SchedulePrintout::createReport()
                {{texts::quantidade, QStringLiteral("QUANTIDADE"), 70, Column::Number},
                 {texts::procedencia, QStringLiteral("DESCRICAO_PROCEDENCIA"), 100},
                 {texts::placa, QStringLiteral("PLACA"), 55},
-                {texts::observacao, QStringLiteral("OBSERVACAO"), 110},
-                {texts::produto, QStringLiteral("PRODUTO"), 170},
+                {texts::observacao, QStringLiteral("OBSERVACAO"), 90},
+                {texts::produto, QStringLiteral("PRODUTO"), 160},
                 {texts::dataAbate, QStringLiteral("DATA_ABATE"), 60, Column::Date},
                 {texts::loteAbate, QStringLiteral("NUMERO_LOTE"), 55},
                 {texts::sif, QStringLiteral("SIF"), 40},
@@ -336,8 +336,8 @@ void SchedulePrintout::createReport()
                 {texts::recepcao, QStringLiteral("ID_RECEPCAO_PRODUTO"), 50},
                 {texts::linhaAbate, QStringLiteral("DESCRICAO_LINHA_ABATE"), 100},
                 {texts::sobra, QStringLiteral("SOBRA"), 35, Column::Check},
-                {texts::ignorarPesagem, QStringLiteral("IGNORA_PESAGEM_CONFERENCIA"), 65, Column::Check},
-                {texts::ignorarLeitura, QStringLiteral("IGNORA_LEITURA_ETIQUETA"), 65, Column::Check}},
+                {texts::ignorarPesagem, QStringLiteral("IGNORA_PESAGEM_CONFERENCIA"), 75, Column::Check},
+                {texts::ignorarLeitura, QStringLiteral("IGNORA_LEITURA_ETIQUETA"), 75, Column::Check}},
                20, 13);
     materia.summary.height = 20;
     materia.summary.add(ReportItem::line(QRectF(0, 1, 66, 0)));
