@@ -81,6 +81,8 @@ const char* const LoteAbateInformado = QT_TRANSLATE_NOOP(
              "de Abate informados na aba \"Pesagem Matéria-Prima\"");
 const char* const RecepcaoNaoCadastrada =
     QT_TRANSLATE_NOOP(CONTEXT, "Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!");
+const char* const GerarConsumoPergunta = QT_TRANSLATE_NOOP(CONTEXT, "Deseja gerar o Consumo Teórico?");
+const char* const ConsumoGerado = QT_TRANSLATE_NOOP(CONTEXT, "Consumo Teórico gerado com sucesso!");
 const char* const AtencaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Atenção");
 const char* const SituacaoOpFechada =
     QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: Não é permitido alterar a situação de uma Ordem de Produção fechada !");
@@ -393,6 +395,7 @@ void TF_ProgramacaoOrdemProducao::createToolBarButtons()
     SpeedButton1 = addToolButton(QStringLiteral("SpeedButton1"), TagGerarConsumo);
     btnLiberarOP = addToolButton(QStringLiteral("btnLiberarOP"), TagLiberarOp);
     btnLiberarOP->hide();
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { module::runGuarded([this] { SpeedButton1Click(); }); });
 }
 
 void TF_ProgramacaoOrdemProducao::retranslate()
@@ -602,6 +605,24 @@ void TF_ProgramacaoOrdemProducao::B_ExcluiClick()
 {
     if (currentRowIsOrder())
         F_ProgramacaoOrdemProducaoDetalhe->ExcluiRegistro(*MainTable, true);
+}
+
+void TF_ProgramacaoOrdemProducao::SpeedButton1Click()
+{
+    if (!SpeedButton1->isEnabled())
+        return;
+    if (module::messages().askYesNo(text(GerarConsumoPergunta), QString()) != module::MessageService::Answer::Yes)
+        return;
+    db::Session& session = module::DataModule_Library().Database1();
+    session.runCommittingBlock([&] {
+        db::scratchQuery(session,
+                         QStringLiteral("select pkg_ficha_tecnica.consumo_teorico(:P_CODIGO_EMPRESA::bigint,"
+                                        " :P_DATA_BASE::timestamp)"),
+                         {{QStringLiteral("P_CODIGO_EMPRESA"), fieldValue(*Q_Empresa, "CODIGO_EMPRESA")},
+                          {QStringLiteral("P_DATA_BASE"), cxDatePeriodo->date()}});
+    });
+    module::messages().information(text(ConsumoGerado), QString());
+    B_LocalizaClick();
 }
 
 bool TF_ProgramacaoOrdemProducao::localizaItem(const QVariant& key)

@@ -73,6 +73,8 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // Computes the theoretical consumption of the line's company for "Data Base".
+    void SpeedButton1Click();
 
     void B_LocalizaClick() override;
 

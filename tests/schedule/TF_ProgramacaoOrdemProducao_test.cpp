@@ -353,6 +353,32 @@ TEST_F(ScheduleList, OrdersAreCreatedAndEditedInTheDetailScreenOnTheListRow)
     EXPECT_EQ(screen.MainTable->state(), pcp::db::DatasetState::Browse);
 }
 
+TEST_F(ScheduleList, TheoreticalConsumptionRunsOnlyWhenConfiguredAndConfirmed)
+{
+    addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
+    addOrder(1, 10, 0);
+    {
+        TF_ProgramacaoOrdemProducao screen;
+        show(screen);
+        EXPECT_FALSE(screen.SpeedButton1->isVisibleTo(&screen)) << "not configured";
+        screen.SpeedButton1Click();
+        EXPECT_TRUE(messages.shown().isEmpty());
+    }
+    run("insert into valto.config_valto (gerar_consumo_teorico) values (1)");
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    ASSERT_TRUE(screen.SpeedButton1->isVisibleTo(&screen));
+    messages.queueAnswer(ScriptedMessageService::Answer::No);
+    screen.SpeedButton1->click();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().last().text, QStringLiteral("Deseja gerar o Consumo Teórico?"));
+    messages.queueAnswer(ScriptedMessageService::Answer::Yes);
+    screen.SpeedButton1->click();
+    ASSERT_EQ(messages.shown().size(), 3);
+    EXPECT_EQ(messages.shown().last().kind, BoxKind::Information);
+    EXPECT_EQ(messages.shown().last().text, QStringLiteral("Consumo Teórico gerado com sucesso!"));
+}
+
 TEST(OrderPlannerLook, ColoursFollowKindReleaseProcessingAndSituation)
 {
     using pcp::schedule::OrderPlannerState;
