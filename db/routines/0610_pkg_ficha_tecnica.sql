@@ -97,16 +97,13 @@ BEGIN
                 AND componente.id_ficha_tecnica <> ALL (a.fichas))
             OR (pai.tipo <> 'C' AND filho.id_ficha_tecnica_item_pai = pai.id_ficha_tecnica_item)
     )
-    -- A parent chain inside one sheet that loops back would run forever.
-    CYCLE id_ficha_tecnica_item SET em_ciclo USING caminho
     SELECT a.id_tabela_pcp, a.sequencial_produto, fi.codigo_material, fi.especie,
            coalesce(fi.codigo_unidade_medida, m.codigo_unidade_medida),
            min(fi.permite_alteracao), sum(a.multiplicador * coalesce(fi.quantidade, 0))
       FROM arvore a
       JOIN valto_pcp.ficha_tecnica_item fi ON fi.id_ficha_tecnica_item = a.id_ficha_tecnica_item
       JOIN valto_mat.material m ON m.codigo_material = fi.codigo_material
-     WHERE NOT a.em_ciclo
-       AND fi.tipo = 'M'
+     WHERE fi.tipo = 'M'
        AND fi.especie IN ('E', 'I')
      GROUP BY a.id_tabela_pcp, a.sequencial_produto, fi.codigo_material, fi.especie,
               coalesce(fi.codigo_unidade_medida, m.codigo_unidade_medida);

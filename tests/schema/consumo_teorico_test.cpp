@@ -136,15 +136,31 @@ TEST_F(ConsumoTeoricoTest, InputsOfTheDaysOrdersFollowTheirSheets)
     EXPECT_EQ(inputs(), expected);
 }
 
-TEST_F(ConsumoTeoricoTest, ItemsOfTheDaysOrdersAreMarkedProcessed)
+TEST_F(ConsumoTeoricoTest, CommittedBlockMarksTheDaysOrdersProcessed)
 {
-    generate();
-    const pcp::db::Result rows = session->execute(QStringLiteral(
-        "SELECT string_agg(i.id_item_tabela_pcp || '=' || coalesce(n.processado::text, '-'), ' '"
-        "                  ORDER BY i.id_item_tabela_pcp)"
-        "  FROM valto_pcp.item_tabela_pcp i"
-        "  LEFT JOIN valto_pcp.necessidade_bruta n ON n.id_item_tabela_pcp = i.id_item_tabela_pcp"));
-    EXPECT_EQ(rows.value(0, 0).toString(), "11=1 12=1 13=1 14=1 21=1 22=1 31=0 41=- 51=- 61=-");
+    // As the schedule's button runs it: the block, then the client's commit,
+    // inside whatever transaction was open.
+    session->startTransaction();
+    session->runCommittingBlock([this] { generate(); });
+    session->rollback();
+
+    const pcp::test::CheckConnection check(database);
+    EXPECT_EQ(check.scalar(QStringLiteral("SELECT count(*) FROM valto_pcp.item_tabela_pcp_insumo")), "13");
+    // Marks of each item, added or updated; '-' for none.
+    EXPECT_EQ(check.scalar(QStringLiteral(
+                  "SELECT string_agg(i.id_item_tabela_pcp || '=' || coalesce(n.processado::text, '-'), ' '"
+                  "                  ORDER BY i.id_item_tabela_pcp)"
+                  "  FROM valto_pcp.item_tabela_pcp i"
+                  "  LEFT JOIN valto_pcp.necessidade_bruta n ON n.id_item_tabela_pcp = i.id_item_tabela_pcp")),
+              "11=1 12=1 13=1 14=1 21=1 22=1 31=0 41=- 51=- 61=-");
+    // What the planner colours by: the highest mark over the order's items, 0 without any.
+    EXPECT_EQ(check.scalar(QStringLiteral(
+                  "SELECT string_agg(t.id_tabela_pcp || '=' || coalesce((SELECT max(n.processado)"
+                  "                    FROM valto_pcp.item_tabela_pcp i"
+                  "                    JOIN valto_pcp.necessidade_bruta n ON n.id_item_tabela_pcp = i.id_item_tabela_pcp"
+                  "                   WHERE i.id_tabela_pcp = t.id_tabela_pcp), 0), ' ' ORDER BY t.id_tabela_pcp)"
+                  "  FROM valto_pcp.tabela_pcp t")),
+              "1=1 2=1 3=0 4=0 5=0 6=0");
 }
 
 } // namespace
