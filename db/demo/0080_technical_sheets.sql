@@ -1,5 +1,6 @@
 -- Demo plant: technical sheets of the sausages, the industrialised products
--- and the cuts, so that the theoretical consumption has inputs to compute.
+-- and the cuts and pieces, so that the theoretical consumption has inputs to
+-- compute.
 -- Product sheets take the product's number; components are 1 to 3.
 
 INSERT INTO valto_pcp.cor (id_cor, descricao) VALUES
@@ -12,7 +13,8 @@ INSERT INTO valto_pcp.ficha_tecnica (id_ficha_tecnica, descricao, tipo, codigo_u
     (2, 'MASSA DE LINGUIÇA SUÍNA (100 KG)', 'C', 'KG', 100, 2),
     (3, 'EMBALAGEM CAIXA 10 KG', 'C', 'UN', 1, NULL),
     (9001, 'CORTES EM CAIXA DE 20 KG', 'P', 'KG', 20, NULL),
-    (9002, 'CORTES EM CAIXA DE 10 KG', 'P', 'KG', 10, NULL);
+    (9002, 'CORTES EM CAIXA DE 10 KG', 'P', 'KG', 10, NULL),
+    (9003, 'PEÇAS NO GANCHO (100 KG)', 'P', 'KG', 100, NULL);
 
 INSERT INTO valto_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnica, id_ficha_tecnica_item_pai, sequencia,
                                           tipo, descricao, codigo_material, id_ficha_tecnica_componente, especie,
@@ -33,7 +35,8 @@ INSERT INTO valto_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnic
     (90012, 9001, NULL, 2, 'M', NULL, 203, NULL, 'E', 2, 'UN', 1),
     (90013, 9001, NULL, 3, 'M', NULL, 204, NULL, 'E', 1, 'UN', 0),
     (90021, 9002, NULL, 1, 'M', NULL, 202, NULL, 'E', 1, 'UN', 0),
-    (90022, 9002, NULL, 2, 'M', NULL, 204, NULL, 'E', 1, 'UN', 0);
+    (90022, 9002, NULL, 2, 'M', NULL, 204, NULL, 'E', 1, 'UN', 0),
+    (90031, 9003, NULL, 1, 'M', NULL, 204, NULL, 'E', 1, 'UN', 0);
 
 -- Sausages and industrialised products, one box each: a packaging group with
 -- the box component, and the meat mass of the box's net weight; trays for the
@@ -73,8 +76,8 @@ SELECT f.id_ficha_tecnica, 'KG', 1 / p.peso_liquido
 UPDATE valto_ven.produto
    SET id_ficha_tecnica = CASE WHEN sequencial_produto BETWEEN 4001 AND 5005 THEN sequencial_produto
                                WHEN id_embalagem = 1 THEN 9001
-                               ELSE 9002 END
- WHERE sequencial_produto BETWEEN 2001 AND 6005;
+                               WHEN id_embalagem = 4 THEN 9003
+                               ELSE 9002 END;
 
 SELECT setval('valto_pcp.sq_ficha_tecnica', (SELECT max(id_ficha_tecnica) FROM valto_pcp.ficha_tecnica));
 SELECT setval('valto_pcp.sq_ficha_tecnica_item', (SELECT max(id_ficha_tecnica_item) FROM valto_pcp.ficha_tecnica_item));
