@@ -63,6 +63,20 @@ const char* const DataFechamentoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Data Fechame
 const char* const ProcessoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Processo");
 const char* const SituacaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Situação");
 const char* const InsumosTitle = QT_TRANSLATE_NOOP(CONTEXT, "Insumos");
+const char* const OpMaeTitle = QT_TRANSLATE_NOOP(CONTEXT, "OP Mãe");
+const char* const OpPontoTitle = QT_TRANSLATE_NOOP(CONTEXT, "O. P.");
+const char* const ProgramacaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Programação");
+const char* const EntTitle = QT_TRANSLATE_NOOP(CONTEXT, "Ent");
+const char* const SaiTitle = QT_TRANSLATE_NOOP(CONTEXT, "Saí");
+const char* const Turno1Title = QT_TRANSLATE_NOOP(CONTEXT, "1o.");
+const char* const Turno2Title = QT_TRANSLATE_NOOP(CONTEXT, "2o.");
+const char* const Turno3Title = QT_TRANSLATE_NOOP(CONTEXT, "3o.");
+const char* const Turno4Title = QT_TRANSLATE_NOOP(CONTEXT, "4o.");
+const char* const EncerradaTitle = QT_TRANSLATE_NOOP(CONTEXT, "Encerrada");
+const char* const FechadaTitle = QT_TRANSLATE_NOOP(CONTEXT, "Fechada");
+const char* const AtivacaoBand = QT_TRANSLATE_NOOP(CONTEXT, "Ativação");
+const char* const TurnoBand = QT_TRANSLATE_NOOP(CONTEXT, "Turno");
+const char* const ControleProducaoBand = QT_TRANSLATE_NOOP(CONTEXT, "Controle Produção");
 const char* const CopiarCaption = QT_TRANSLATE_NOOP(CONTEXT, "C&opiar");
 const char* const OpMaeCaption = QT_TRANSLATE_NOOP(CONTEXT, "N&ova OP Mãe");
 const char* const EncerrarCaption = QT_TRANSLATE_NOOP(CONTEXT, "Encerrar");
@@ -265,12 +279,9 @@ void TF_ProgramacaoOrdemProducao::bindMainTable()
             if (db::Field* field = dataset.findField(QString::fromLatin1(name)))
                 field->setDisplayFormat(QStringLiteral(",0.000"));
         cxGridIndustrializados->expandAll();
+        selectedOrders.reset();
     };
-    MainTable->afterScroll = [this](db::Dataset&) {
-        const bool order = currentRowIsOrder();
-        for (QToolButton* button : {B_Insumos, B_Encerrar, b_fechar, btnLiberarOP})
-            button->setEnabled(order);
-    };
+    MainTable->afterScroll = [this](db::Dataset&) { updateOrderButtons(); };
 }
 
 QWidget* TF_ProgramacaoOrdemProducao::createGenericTab()
@@ -379,6 +390,20 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
         if (B_Altera->isEnabled())
             B_Altera->click();
     });
+    cxGridIndustrializados->setTextColourHook([this](int row, const framework::GridColumn&) {
+        const auto value = [&](const char* name) {
+            return MainTable->valueAt(row, MainTable->fieldByName(QString::fromLatin1(name)).index());
+        };
+        if (value("TABELA_MAE").toInt() != 0)
+            return QColor(0xFF, 0x8F, 0x20);
+        if (value("LIBERADO").toInt() == 0)
+            return QColor(128, 128, 128);
+        return QColor();
+    });
+    cxGridIndustrializados->setCheckChangeHook([this](const framework::DatasetGridModel::CheckChange& change) {
+        return change.fieldName.compare(QLatin1String("SELECIONADO"), Qt::CaseInsensitive) != 0
+               || industrialisedSelectionChanged(change.row, change.newValue);
+    });
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(periodRow);
     layout->addWidget(cxGridIndustrializados, 1);
@@ -431,13 +456,47 @@ void TF_ProgramacaoOrdemProducao::retranslate()
                          column("QUANTIDADE", QuantidadeTitle, 80), column("PRIORIDADE", PrioridadeTitle, 70),
                          column("DESCRICAO_ORIGEM", OrigemTitle, 90),
                          column("DATA_ENCERRAMENTO", DataFechamentoTitle, 130), situation});
-    framework::GridColumn process = column("PROCESSO", ProcessoTitle, 160);
-    process.visible = false;
-    cxGridIndustrializados->setColumns(
-        {process, column("ID_TABELA_PCP", OpTitle, 60), column("DESCRICAO", DescricaoTitle, 240),
-         column("DESCRICAO_FAMILIA", FamiliaTitle, 160), column("QUANTIDADE", QuantidadeTitle, 80),
-         column("SITUACAO_TABELA_PCP", SituacaoTitle, 100), column("DESC_POSSUI_INSUMOS", InsumosTitle, 70)});
-    cxGridIndustrializados->setGroupColumns({QStringLiteral("PROCESSO")});
+    const auto hidden = [](const char* field, const char* title) {
+        framework::GridColumn hiddenColumn(QString::fromLatin1(field), title ? text(title) : QString());
+        hiddenColumn.visible = false;
+        return hiddenColumn;
+    };
+    // Boxes whose actions belong to the activation, shift and closing work show their state only.
+    const auto box = [](const char* field, const char* title, bool editable) {
+        framework::GridColumn boxColumn(QString::fromLatin1(field), title ? text(title) : QString(), 40);
+        boxColumn.editor = framework::GridEditorKind::CheckBox;
+        boxColumn.readOnly = !editable;
+        return boxColumn;
+    };
+    QList<framework::GridColumn> columns = {
+        box("SELECIONADO", nullptr, true),       hidden("ID_TABELA_PCP_MAE", OpMaeTitle),
+        column("ID_TABELA_PCP", OpPontoTitle, 60), column("DATA_PROGRAMACAO", ProgramacaoTitle, 90),
+        column("DESCRICAO", DescricaoTitle, 240), hidden("PROCESSO", ProcessoTitle),
+        hidden("LIBERADO", nullptr),             hidden("TABELA_MAE", nullptr),
+        box("ATIVA_ENTRADA", EntTitle, false),   box("ATIVA_SAIDA", SaiTitle, false),
+        column("SITUACAO_TABELA_PCP", SituacaoTitle, 100)};
+    const char* const shiftTitles[] = {Turno1Title, Turno2Title, Turno3Title, Turno4Title};
+    for (int shift = 0; shift < 4; ++shift) {
+        framework::GridColumn shiftColumn = box(QStringLiteral("TURNO%1").arg(shift + 1).toLatin1().constData(),
+                                                shiftTitles[shift], false);
+        shiftColumn.visible = shiftColumnsVisible_[shift];
+        columns << shiftColumn;
+    }
+    columns << column("DESC_POSSUI_INSUMOS", InsumosTitle, 70) << box("SITUACAO_ENCERRADO", EncerradaTitle, false)
+            << box("SITUACAO_INSUMOS", InsumosTitle, false) << box("SITUACAO_FECHAMENTO", FechadaTitle, false);
+    cxGridIndustrializados->setColumns(columns);
+    cxGridIndustrializados->setBands(
+        {{QString(), {QStringLiteral("SELECIONADO"), QStringLiteral("ID_TABELA_PCP_MAE"), QStringLiteral("ID_TABELA_PCP"),
+                      QStringLiteral("DATA_PROGRAMACAO"), QStringLiteral("DESCRICAO"), QStringLiteral("PROCESSO"),
+                      QStringLiteral("LIBERADO"), QStringLiteral("TABELA_MAE")}},
+         {text(AtivacaoBand), {QStringLiteral("ATIVA_ENTRADA"), QStringLiteral("ATIVA_SAIDA")}},
+         {QString(), {QStringLiteral("SITUACAO_TABELA_PCP")}},
+         {text(TurnoBand), {QStringLiteral("TURNO1"), QStringLiteral("TURNO2"), QStringLiteral("TURNO3"),
+                            QStringLiteral("TURNO4")}, shiftBandVisible_},
+         {QString(), {QStringLiteral("DESC_POSSUI_INSUMOS")}},
+         {text(ControleProducaoBand), {QStringLiteral("SITUACAO_ENCERRADO"), QStringLiteral("SITUACAO_INSUMOS"),
+                                       QStringLiteral("SITUACAO_FECHAMENTO")}}});
+    cxGridIndustrializados->setGroupColumns({QStringLiteral("ID_TABELA_PCP_MAE"), QStringLiteral("PROCESSO")});
 }
 
 void TF_ProgramacaoOrdemProducao::FormShow()
@@ -469,7 +528,50 @@ void TF_ProgramacaoOrdemProducao::FormShow()
     SpeedButton1->setVisible(theoreticalConsumption);
     SpeedButton1->setEnabled(theoreticalConsumption);
     arrangeToolBar();
+    AjustaQntdTurnos();
     AceitaMotivo = false;
+}
+
+void TF_ProgramacaoOrdemProducao::AjustaQntdTurnos()
+{
+    shiftColumnsVisible_.fill(false);
+    const db::Result shifts = db::scratchQuery(
+        module::DataModule_Library().Database1(),
+        QStringLiteral("select id_turno_producao from valto_pcp.turno_producao order by id_turno_producao"));
+    for (int row = 0; row < shifts.rowCount(); ++row) {
+        const qint64 id = shifts.value(row, 0).toLongLong();
+        if (id >= 1 && id <= 4)
+            shiftColumnsVisible_[id - 1] = true;
+    }
+    for (int shift = 0; shift < 4; ++shift)
+        cxGridIndustrializados->setColumnVisible(QStringLiteral("TURNO%1").arg(shift + 1), shiftColumnsVisible_[shift]);
+}
+
+void TF_ProgramacaoOrdemProducao::updateOrderButtons()
+{
+    const bool order = currentRowIsOrder();
+    if (selectedOrders.isEmpty() && order)
+        btnLiberarOP->setText(text(OrderSelection::releaseCaption(fieldValue(*MainTable, "LIBERADO").toInt() != 0)));
+    for (QToolButton* button : {b_copiar, B_Print, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP})
+        button->setEnabled(order);
+}
+
+bool TF_ProgramacaoOrdemProducao::industrialisedSelectionChanged(int row, const QVariant& value)
+{
+    const auto valueAt = [&](const char* name) {
+        return MainTable->valueAt(row, MainTable->fieldByName(QString::fromLatin1(name)).index());
+    };
+    // A mother row keeps its box in the grid only; it is never one of the selected orders.
+    if (valueAt("TABELA_MAE").toInt() != 0)
+        return true;
+    const qint64 id = valueAt("ID_TABELA_PCP").toLongLong();
+    if (value.toInt() == 1)
+        selectedOrders.tick(id, valueAt("LIBERADO").toInt() != 0);
+    else
+        selectedOrders.clear(id);
+    if (!selectedOrders.isEmpty())
+        btnLiberarOP->setText(selectedOrders.captions().first());
+    return true;
 }
 
 void TF_ProgramacaoOrdemProducao::Q_EmpresaAfterScroll()
@@ -515,6 +617,7 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
     MainTable->setParam(QStringLiteral("TIPO"),
                         PageControl1->currentWidget() == TabGenerica ? QStringLiteral("G") : QStringLiteral("P"));
     const bool industrialised = currentLineProcessType() == QLatin1String("I");
+    shiftBandVisible_ = industrialised && fieldValue(*Q_Empresa, "UTILIZA_TURNO_PRODUCAO").toInt() == 1;
     if (!industrialised) {
         MainTable->setParam(QStringLiteral("DATA_BASE"), cxDatePeriodo->date());
     } else {
@@ -542,10 +645,9 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
         cxGridIndustrializados->expandAll();
         if (MainTable->isActive() && !MainTable->isEmpty())
             MainTable->edit();
-        const bool order = currentRowIsOrder();
-        for (QToolButton* button : {B_Insumos, B_Encerrar, b_fechar, btnLiberarOP})
-            button->setEnabled(order);
+        updateOrderButtons();
     }
+    cxGridIndustrializados->setBandVisible(text(TurnoBand), shiftBandVisible_);
     btnLiberarOP->setVisible(PageControl1->currentWidget() == TabIndustrializados);
     arrangeToolBar();
 }

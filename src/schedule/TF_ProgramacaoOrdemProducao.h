@@ -1,8 +1,11 @@
 #pragma once
 
+#include "order_selection.h"
+
 #include "framework/TF_EntryGrid5.h"
 
 #include <QVariant>
+#include <array>
 
 class QDate;
 class QDateEdit;
@@ -66,6 +69,9 @@ public:
     QToolButton* btnLiberarOP = nullptr;
     QAction* Localiza1 = nullptr;
 
+    // Orders ticked in the industrialised grid; emptied on every open of MainTable.
+    OrderSelection selectedOrders;
+
     // Edits the list's current order.
     TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe = nullptr;
 
@@ -89,6 +95,9 @@ protected:
     void retranslate() override;
 
 private:
+    std::array<bool, 4> shiftColumnsVisible_{};
+    bool shiftBandVisible_ = false;
+
     QWidget* createGenericTab();
     QWidget* createProgrammedTab();
     QWidget* createIndustrialisedTab();
@@ -104,6 +113,10 @@ private:
     void MainTableAfterPost();
     void ReposicionarCalendario();
     void clickLocalizaWhenEnabled();
+    // Shows the shift columns of the shifts the plant has.
+    void AjustaQntdTurnos();
+    void updateOrderButtons();
+    bool industrialisedSelectionChanged(int row, const QVariant& value);
     bool detailShowing() const;
     void reopenMainTable();
 };

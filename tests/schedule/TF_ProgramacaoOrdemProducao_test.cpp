@@ -6,6 +6,8 @@
 #include "framework/DBEdit.h"
 #include "framework/DBPlanner2.h"
 #include "framework/DBRadioGroup.h"
+#include "framework/data_grid.h"
+#include "framework/grid_tree_view.h"
 
 #include "module/TDataModule_Library.h"
 
@@ -18,6 +20,7 @@
 #include "support/test_database.h"
 
 #include <QDateEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -377,6 +380,61 @@ TEST_F(ScheduleList, TheoreticalConsumptionRunsOnlyWhenConfiguredAndConfirmed)
     ASSERT_EQ(messages.shown().size(), 3);
     EXPECT_EQ(messages.shown().last().kind, BoxKind::Information);
     EXPECT_EQ(messages.shown().last().text, QStringLiteral("Consumo Teórico gerado com sucesso!"));
+}
+
+TEST_F(ScheduleList, IndustrialisedLinesListTheirOrdersByMotherAndProcessWithTheirSelection)
+{
+    addLine(10, 1, QStringLiteral("Industrializados"), QStringLiteral("I"));
+    run("update valto_pcp.linha_producao set utiliza_turno_producao = 1");
+    run("insert into valto_pcp.turno_producao values (1, 'Manhã'), (2, 'Tarde')");
+    addOrder(3, 10, 0);
+    addOrder(4, 10, 0);
+    run("update valto_pcp.tabela_pcp set origem = 'I', liberado = case id_tabela_pcp when 4 then 1 else 0 end");
+    addOrder(5, 10, 10);
+    run("update valto_pcp.tabela_pcp set origem = 'I' where id_tabela_pcp = 5");
+    run("insert into valto_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, id_linha_producao, "
+        "data_programacao, descricao) values (4, 1, 10, valto.sysdate()::date, 'Mae')");
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    EXPECT_EQ(screen.PageControl1->currentWidget(), screen.TabIndustrializados);
+    EXPECT_FALSE(screen.PageControl1->isTabVisible(screen.PageControl1->indexOf(screen.TabProgramada)));
+    EXPECT_TRUE(screen.B_Encerrar->isVisibleTo(&screen));
+    EXPECT_TRUE(screen.btnLiberarOP->isVisibleTo(&screen));
+    EXPECT_EQ(screen.MainTable->state(), pcp::db::DatasetState::Edit) << "the grid's boxes edit the list directly";
+    QStringList rows;
+    for (int row = 0; row < screen.MainTable->recordCount(); ++row)
+        rows << column(*screen.MainTable, "TABELA_MAE")[row] + QLatin1Char(':') + column(*screen.MainTable, "ID_TABELA_PCP")[row];
+    rows.sort();
+    EXPECT_EQ(rows, QStringList({QStringLiteral("0:3"), QStringLiteral("0:4"), QStringLiteral("1:4")}))
+        << "orders of the period only, mothers apart";
+
+    pcp::framework::DatasetGridModel& model = screen.cxGridIndustrializados->model();
+    EXPECT_GE(model.modelColumnOf(QLatin1String("TURNO2")), 0);
+    EXPECT_LT(model.modelColumnOf(QLatin1String("TURNO3")), 0) << "only the plant's shifts";
+    const auto tick = [&](int tabelaMae, int id) {
+        ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")},
+                                             {tabelaMae, id}));
+        const QModelIndex cell =
+            model.indexOfRow(screen.MainTable->recNo() - 1, model.modelColumnOf(QLatin1String("SELECIONADO")));
+        auto& view = screen.cxGridIndustrializados->view();
+        view.scrollTo(cell);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
+    };
+    tick(1, 4);
+    EXPECT_TRUE(screen.selectedOrders.isEmpty()) << "a ticked mother row is no order";
+    tick(0, 4);
+    tick(0, 3);
+    EXPECT_EQ(screen.selectedOrders.ids(), QList<qint64>({4, 3}));
+    EXPECT_EQ(screen.btnLiberarOP->text(), QStringLiteral("&Desfazer Liberação")) << "the first order is released";
+    tick(0, 4);
+    EXPECT_EQ(screen.selectedOrders.ids(), QList<qint64>({3}));
+    EXPECT_EQ(screen.btnLiberarOP->text(), QStringLiteral("&Liberar OP"));
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from valto_pcp.tabela_pcp_mae")), QStringLiteral("1"));
+
+    ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {1, 4}));
+    EXPECT_FALSE(screen.btnLiberarOP->isEnabled()) << "order buttons are off on a mother row";
+    screen.B_Localiza->click();
+    EXPECT_TRUE(screen.selectedOrders.isEmpty()) << "every reload starts a new selection";
 }
 
 TEST(OrderPlannerLook, ColoursFollowKindReleaseProcessingAndSituation)
