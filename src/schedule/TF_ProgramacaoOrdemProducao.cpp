@@ -3,6 +3,7 @@
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "order_planner_look.h"
 #include "schedule_list_statements.h"
+#include "schedule_printout.h"
 
 #include "framework/DBLookupComboBox.h"
 #include "framework/DBPlanner2.h"
@@ -13,6 +14,7 @@
 
 #include "module/TDataModule_Library.h"
 #include "module/configuration_values.h"
+#include "module/database_identity.h"
 #include "module/handler_guard.h"
 #include "module/message_service.h"
 #include "module/record_lookup.h"
@@ -707,6 +709,17 @@ void TF_ProgramacaoOrdemProducao::B_ExcluiClick()
 {
     if (currentRowIsOrder())
         F_ProgramacaoOrdemProducaoDetalhe->ExcluiRegistro(*MainTable, true);
+}
+
+void TF_ProgramacaoOrdemProducao::B_PrintClick()
+{
+    TF_EntryGrid5::B_PrintClick();
+    if (!currentRowIsOrder())
+        return;
+    SchedulePrintout printout(module::DataModule_Library().Database1());
+    printout.LogotipoEmpresa = [] { return module::LogotipoEmpresa(); };
+    printout.UsuarioBanco = [] { return module::UsuarioBanco(); };
+    printout.print(fieldValue(*MainTable, "ID_TABELA_PCP"));
 }
 
 void TF_ProgramacaoOrdemProducao::SpeedButton1Click()

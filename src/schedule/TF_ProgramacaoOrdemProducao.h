@@ -79,6 +79,8 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // The column listing, then the production sheet of the current order.
+    void B_PrintClick() override;
     // Computes the theoretical consumption of the line's company for "Data Base".
     void SpeedButton1Click();
 

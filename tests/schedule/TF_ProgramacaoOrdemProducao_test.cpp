@@ -437,6 +437,27 @@ TEST_F(ScheduleList, IndustrialisedLinesListTheirOrdersByMotherAndProcessWithThe
     EXPECT_TRUE(screen.selectedOrders.isEmpty()) << "every reload starts a new selection";
 }
 
+TEST_F(ScheduleList, PrintListsTheRowsThenPrintsTheSheetOfTheCurrentOrder)
+{
+    addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
+    addOrder(5, 10, 0);
+    run("insert into valto_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, id_linha_producao, "
+        "data_programacao, descricao) values (5, 1, 10, valto.sysdate()::date, 'Mae')");
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {1, 5}));
+    EXPECT_FALSE(screen.B_Print->isEnabled()) << "a mother row has no sheet";
+    ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 5}));
+    QList<QWidget*> previews;
+    for (int preview = 0; preview < 2; ++preview)
+        messages.queueModal([&](QWidget& window) {
+            previews << &window;
+            return 0;
+        });
+    screen.B_Print->click();
+    EXPECT_EQ(previews.size(), 2) << "the listing, then the order's sheet";
+}
+
 TEST(OrderPlannerLook, ColoursFollowKindReleaseProcessingAndSituation)
 {
     using pcp::schedule::OrderPlannerState;
