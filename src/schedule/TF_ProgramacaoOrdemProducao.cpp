@@ -99,6 +99,8 @@ const char* const RecepcaoNaoCadastrada =
     QT_TRANSLATE_NOOP(CONTEXT, "Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!");
 const char* const GerarConsumoPergunta = QT_TRANSLATE_NOOP(CONTEXT, "Deseja gerar o Consumo Teórico?");
 const char* const ConsumoGerado = QT_TRANSLATE_NOOP(CONTEXT, "Consumo Teórico gerado com sucesso!");
+const char* const ExcluirOpMae = QT_TRANSLATE_NOOP(CONTEXT, "Deseja excluir a OP Mãe %1?");
+const char* const ConfirmacaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Confirmação");
 const char* const AtencaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Atenção");
 const char* const SituacaoOpFechada =
     QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: Não é permitido alterar a situação de uma Ordem de Produção fechada !");
@@ -206,6 +208,24 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent)
     Q_Funcionario->setObjectName(QStringLiteral("Q_Funcionario"));
     Q_Funcionario->setSql({QStringLiteral("select /*PRG# 7173*/ encerrar_ordem_producao from valto_rh.funcionario"),
                            QStringLiteral(" where username = valto.usuario()")});
+    Q_TabelaMae = new db::Dataset(session, this);
+    Q_TabelaMae->setObjectName(QStringLiteral("Q_TabelaMae"));
+    Q_TabelaMae->setSql({QStringLiteral("select /*PRG# 7173*/ m.*, l.descricao descricao_linha, l.tipo_processo,"),
+                         QStringLiteral("       l.possui_etapas_producao, f.descricao descricao_familia, f.codigo_familia"),
+                         QStringLiteral("  from valto_pcp.tabela_pcp_mae m"),
+                         QStringLiteral("  join valto_pcp.linha_producao l on l.id_linha_producao = m.id_linha_producao"),
+                         QStringLiteral("  left join valto_pcp.familia f on f.id_familia = m.id_familia"),
+                         QStringLiteral(" where m.id_tabela_pcp_mae = :ID_TABELA_PCP_MAE::bigint")});
+    updTabelaMae_.setSql(db::UpdateKind::Delete,
+                         {QStringLiteral("delete from valto_pcp.tabela_pcp_mae"),
+                          QStringLiteral(" where id_tabela_pcp_mae = :OLD_ID_TABELA_PCP_MAE::bigint")});
+    Q_TabelaMae->setUpdateStatements(&updTabelaMae_);
+    // The orders of a deleted mother stay, free of it.
+    Q_TabelaMae->beforeDelete = [&session](db::Dataset& mother) {
+        session.execute(QStringLiteral("UPDATE VALTO_PCP.TABELA_PCP SET ID_TABELA_PCP_MAE = null\n"
+                                       " WHERE ID_TABELA_PCP_MAE = $1"),
+                        {mother.fieldByName(QStringLiteral("ID_TABELA_PCP_MAE")).value()});
+    };
     bindMainTable();
     F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this);
     // An order keeps its line, and its operation is chosen only while it is created.
@@ -709,6 +729,37 @@ void TF_ProgramacaoOrdemProducao::B_ExcluiClick()
 {
     if (currentRowIsOrder())
         F_ProgramacaoOrdemProducaoDetalhe->ExcluiRegistro(*MainTable, true);
+    else
+        excluiOpMae();
+}
+
+void TF_ProgramacaoOrdemProducao::excluiOpMae()
+{
+    const QVariant id = fieldValue(*MainTable, "ID_TABELA_PCP_MAE");
+    if (module::messages().askYesNo(text(ExcluirOpMae).arg(id.toString()), text(ConfirmacaoTitle))
+        != module::MessageService::Answer::Yes)
+        return;
+    Q_TabelaMae->close();
+    Q_TabelaMae->setParam(QStringLiteral("ID_TABELA_PCP_MAE"), id);
+    Q_TabelaMae->open();
+    if (Q_TabelaMae->isEmpty()) {
+        reopenMainTable();
+        return;
+    }
+    db::Session& session = module::DataModule_Library().Database1();
+    session.startTransaction();
+    try {
+        Q_TabelaMae->deleteRecord();
+        Q_TabelaMae->applyUpdates();
+        session.commit();
+    } catch (...) {
+        session.rollback();
+        Q_TabelaMae->cancelUpdates();
+        throw;
+    }
+    Q_TabelaMae->commitUpdates();
+    Q_TabelaMae->close();
+    reopenMainTable();
 }
 
 void TF_ProgramacaoOrdemProducao::B_PrintClick()

@@ -43,6 +43,8 @@ public:
     db::DataSource* DS_Empresa = nullptr;
     db::Dataset* Q_Parametros = nullptr;
     db::Dataset* Q_Funcionario = nullptr;
+    // One mother order, for deleting mother rows of the list.
+    db::Dataset* Q_TabelaMae = nullptr;
 
     framework::DBLookupComboBox* DBLookupComboBox1 = nullptr;
     QTabWidget* PageControl1 = nullptr;
@@ -97,6 +99,7 @@ protected:
     void retranslate() override;
 
 private:
+    db::UpdateStatements updTabelaMae_;
     std::array<bool, 4> shiftColumnsVisible_{};
     bool shiftBandVisible_ = false;
 
@@ -115,6 +118,7 @@ private:
     void MainTableAfterPost();
     void ReposicionarCalendario();
     void clickLocalizaWhenEnabled();
+    void excluiOpMae();
     // Shows the shift columns of the shifts the plant has.
     void AjustaQntdTurnos();
     void updateOrderButtons();

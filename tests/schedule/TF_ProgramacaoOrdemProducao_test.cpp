@@ -458,6 +458,34 @@ TEST_F(ScheduleList, PrintListsTheRowsThenPrintsTheSheetOfTheCurrentOrder)
     EXPECT_EQ(previews.size(), 2) << "the listing, then the order's sheet";
 }
 
+TEST_F(ScheduleList, DeletingAMotherRowFreesItsOrdersAndNeverTouchesTheOrderOfTheSameId)
+{
+    addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
+    run("insert into valto_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, id_linha_producao, "
+        "data_programacao, descricao) values (5, 1, 10, valto.sysdate()::date, 'Mae')");
+    addOrder(5, 10, 0);
+    addOrder(6, 10, 0, QStringLiteral("id_tabela_pcp_mae"), QStringLiteral("5"));
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    const auto onMother = [&] {
+        return screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {1, 5});
+    };
+    ASSERT_TRUE(onMother());
+    messages.queueAnswer(ScriptedMessageService::Answer::No);
+    screen.B_Exclui->click();
+    EXPECT_EQ(messages.shown().last().text, QStringLiteral("Deseja excluir a OP Mãe 5?"));
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from valto_pcp.tabela_pcp_mae")), QStringLiteral("1"));
+
+    messages.queueAnswer(ScriptedMessageService::Answer::Yes);
+    screen.B_Exclui->click();
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from valto_pcp.tabela_pcp_mae")), QStringLiteral("0"));
+    EXPECT_EQ(stored(QStringLiteral("select string_agg(id_tabela_pcp || '/' || coalesce(id_tabela_pcp_mae::text, '-'),"
+                                    " ' ' order by id_tabela_pcp) from valto_pcp.tabela_pcp")),
+              QStringLiteral("5/- 6/-"));
+    EXPECT_FALSE(onMother());
+    EXPECT_EQ(column(*screen.MainTable, "ID_TABELA_PCP"), QStringList({QStringLiteral("5"), QStringLiteral("6")}));
+}
+
 TEST(OrderPlannerLook, ColoursFollowKindReleaseProcessingAndSituation)
 {
     using pcp::schedule::OrderPlannerState;
