@@ -225,6 +225,38 @@ TEST_F(ScheduleList, HeaderValidationRefusesThePostAndKeepsTheRowInEdit)
     }
 }
 
+TEST_F(ScheduleList, TheSlaughterLotFlagStaysOnWhileTheOrderHasSlaughterLots)
+{
+    addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
+    addOrder(1, 10, 0, QStringLiteral("lote_abate_etiqueta"), QStringLiteral("1"));
+    addOrder(2, 10, 0, QStringLiteral("lote_abate_etiqueta"), QStringLiteral("1"));
+    run("insert into valto_pec.lote_abate (id_lote_abate, codigo_empresa, data, numero_lote) values (1, 1, valto.sysdate(), 7)");
+    run("insert into valto_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa) values (1, 1, 1)");
+    run("insert into valto_pcp.ordem_producao_lote (id_ordem_producao, id_lote_abate) values (1, 1)");
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    pcp::db::Dataset& rows = *screen.MainTable;
+    for (const int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(rows.locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, id}));
+        rows.edit();
+        rows.fieldByName(QStringLiteral("LOTE_ABATE_ETIQUETA")).setValue(0);
+        if (id == 1) {
+            EXPECT_THROW(rows.post(), pcp::EAbort);
+            EXPECT_EQ(messages.shown().last().kind, BoxKind::Warning);
+            EXPECT_TRUE(messages.shown().last().text.startsWith(
+                QStringLiteral("Não é permitido alterar o parâmetro \"Obrigatório Lote Abate")));
+            EXPECT_EQ(rows.fieldByName(QStringLiteral("LOTE_ABATE_ETIQUETA")).value().toInt(), 1);
+            rows.cancel();
+        } else {
+            rows.post();
+        }
+    }
+    EXPECT_EQ(stored(QStringLiteral("select string_agg(lote_abate_etiqueta::text, ' ' order by id_tabela_pcp) "
+                                    "from valto_pcp.tabela_pcp")),
+              QStringLiteral("1 0"));
+}
+
 TEST_F(ScheduleList, APostWritesOnlyWhatTheUserChanged)
 {
     addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
