@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -101,6 +102,9 @@ const char* const GerarConsumoPergunta = QT_TRANSLATE_NOOP(CONTEXT, "Deseja gera
 const char* const ConsumoGerado = QT_TRANSLATE_NOOP(CONTEXT, "Consumo Teórico gerado com sucesso!");
 const char* const ExcluirOpMae = QT_TRANSLATE_NOOP(CONTEXT, "Deseja excluir a OP Mãe %1?");
 const char* const ConfirmacaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Confirmação");
+const char* const SelecionarTodosHint = QT_TRANSLATE_NOOP(CONTEXT, "Selecionar Todos");
+const char* const DesmarcarTodosHint = QT_TRANSLATE_NOOP(CONTEXT, "Desmarcar Todos");
+const char* const InverterSelecaoHint = QT_TRANSLATE_NOOP(CONTEXT, "Inverter Seleção");
 const char* const AtencaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Atenção");
 const char* const SituacaoOpFechada =
     QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: Não é permitido alterar a situação de uma Ordem de Produção fechada !");
@@ -404,6 +408,21 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
     periodRow->addWidget(label);
     periodRow->addWidget(edtDataInicio);
     periodRow->addWidget(edtDataFinal);
+    const auto selectionButton = [&](const QString& name, QStyle::StandardPixmap icon, auto handler) {
+        auto* button = new QToolButton(tab);
+        button->setObjectName(name);
+        button->setIcon(style()->standardIcon(icon));
+        connect(button, &QToolButton::clicked, this, [this, handler] { module::runGuarded([this, handler] { handler(this); }); });
+        periodRow->addWidget(button);
+        return button;
+    };
+    b_SelecionarTodos = selectionButton(QStringLiteral("b_SelecionarTodos"), QStyle::SP_DialogApplyButton,
+                                        [](TF_ProgramacaoOrdemProducao* screen) { screen->SelecionarOP(1); });
+    b_DesmarcarTodos = selectionButton(QStringLiteral("b_DesmarcarTodos"), QStyle::SP_DialogResetButton,
+                                       [](TF_ProgramacaoOrdemProducao* screen) { screen->SelecionarOP(0); });
+    b_InverterSelecao = selectionButton(QStringLiteral("b_InverterSelecao"), QStyle::SP_BrowserReload,
+                                        [](TF_ProgramacaoOrdemProducao* screen) { screen->InverterSelecaoOP(); });
+    b_InverterSelecao->hide();
     periodRow->addStretch();
     cxGridIndustrializados = new framework::DataGrid(tab);
     cxGridIndustrializados->setObjectName(QStringLiteral("cxGridIndustrializados"));
@@ -467,6 +486,9 @@ void TF_ProgramacaoOrdemProducao::retranslate()
     for (const auto& [button, caption] : buttons)
         button->setText(text(caption));
     Localiza1->setText(text(LocalizaItem));
+    b_SelecionarTodos->setToolTip(text(SelecionarTodosHint));
+    b_DesmarcarTodos->setToolTip(text(DesmarcarTodosHint));
+    b_InverterSelecao->setToolTip(text(InverterSelecaoHint));
 
     const auto column = [](const char* field, const char* title, int width) {
         return framework::GridColumn(QString::fromLatin1(field), text(title), width);
@@ -594,6 +616,60 @@ bool TF_ProgramacaoOrdemProducao::industrialisedSelectionChanged(int row, const 
     if (!selectedOrders.isEmpty())
         btnLiberarOP->setText(selectedOrders.captions().first());
     return true;
+}
+
+void TF_ProgramacaoOrdemProducao::walkSelection(const std::function<void(db::Dataset& row, int previousId)>& change)
+{
+    if (!MainTable->isActive() || MainTable->isEmpty())
+        return;
+    MainTable->first();
+    cxGridIndustrializados->expandAll();
+    MainTable->disableControls();
+    struct Enable {
+        db::Dataset& rows;
+        ~Enable() { rows.enableControls(); }
+    } enable{*MainTable};
+    int previousId = -1;
+    for (const int row : cxGridIndustrializados->rowsInDisplayOrder()) {
+        MainTable->setRecNo(row + 1);
+        MainTable->edit();
+        change(*MainTable, previousId);
+        previousId = fieldValue(*MainTable, "ID_TABELA_PCP").toInt();
+        MainTable->post();
+    }
+    MainTable->edit();
+}
+
+void TF_ProgramacaoOrdemProducao::SelecionarOP(int target)
+{
+    if (target == 1)
+        selectedOrders.reset();
+    struct ClearedSelection {
+        OrderSelection& selection;
+        bool clearing;
+        ~ClearedSelection()
+        {
+            if (clearing)
+                selection.reset();
+        }
+    } cleared{selectedOrders, target == 0};
+    const bool tabActive = PageControl1->currentWidget() == TabIndustrializados;
+    walkSelection([&](db::Dataset& row, int previousId) {
+        setField(row, "SELECIONADO", target);
+        const int id = fieldValue(row, "ID_TABELA_PCP").toInt();
+        // Mother rows take the tick in the grid only.
+        if (tabActive && target == 1 && id != previousId && fieldValue(row, "TABELA_MAE").toInt() == 0)
+            selectedOrders.tick(id, fieldValue(row, "LIBERADO").toInt() != 0);
+    });
+    if (!selectedOrders.isEmpty())
+        btnLiberarOP->setText(selectedOrders.captions().first());
+}
+
+void TF_ProgramacaoOrdemProducao::InverterSelecaoOP()
+{
+    walkSelection([](db::Dataset& row, int) {
+        setField(row, "SELECIONADO", fieldValue(row, "SELECIONADO").toInt() == 1 ? 0 : 1);
+    });
 }
 
 void TF_ProgramacaoOrdemProducao::Q_EmpresaAfterScroll()

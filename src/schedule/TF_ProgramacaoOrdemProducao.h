@@ -6,6 +6,7 @@
 
 #include <QVariant>
 #include <array>
+#include <functional>
 
 class QDate;
 class QDateEdit;
@@ -61,6 +62,9 @@ public:
     QDateEdit* edtDataInicio = nullptr;
     QDateEdit* edtDataFinal = nullptr;
     framework::DataGrid* cxGridIndustrializados = nullptr;
+    QToolButton* b_SelecionarTodos = nullptr;
+    QToolButton* b_DesmarcarTodos = nullptr;
+    QToolButton* b_InverterSelecao = nullptr;
 
     QToolButton* b_copiar = nullptr;
     QToolButton* btnOPMae = nullptr;
@@ -91,6 +95,10 @@ public:
     // Moves the order of a planner item to `day`; refused for mother
     // orders, ended or closed orders and users without the update right.
     void DBPlanner2ItemMove(const QVariant& key, const QDate& day);
+    // Ticks (1) or clears (0) the box of every row of the industrialised grid.
+    void SelecionarOP(int target);
+    void InverterSelecaoOP();
+
     // Makes the row of a planner key current.
     bool localizaItem(const QVariant& key);
 
@@ -124,6 +132,8 @@ private:
     void updateOrderButtons();
     bool industrialisedSelectionChanged(int row, const QVariant& value);
     bool detailShowing() const;
+    // Sets SELECIONADO on every row in the grid's order, posting each.
+    void walkSelection(const std::function<void(db::Dataset& row, int previousId)>& change);
     void reopenMainTable();
 };
 

@@ -20,6 +20,7 @@
 #include "support/test_database.h"
 
 #include <QDateEdit>
+#include <algorithm>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -462,6 +463,21 @@ TEST_F(ScheduleList, IndustrialisedLinesListTheirOrdersByMotherAndProcessWithThe
     EXPECT_EQ(screen.selectedOrders.ids(), QList<qint64>({3}));
     EXPECT_EQ(screen.btnLiberarOP->text(), QStringLiteral("&Liberar OP"));
     EXPECT_EQ(stored(QStringLiteral("select count(*) from valto_pcp.tabela_pcp_mae")), QStringLiteral("1"));
+
+    const QStringList allTicked{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")};
+    const QStringList noneTicked{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    screen.b_SelecionarTodos->click();
+    EXPECT_EQ(column(*screen.MainTable, "SELECIONADO"), allTicked);
+    QList<qint64> selected = screen.selectedOrders.ids();
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, QList<qint64>({3, 4})) << "every order once, the mother row never";
+    screen.b_DesmarcarTodos->click();
+    EXPECT_EQ(column(*screen.MainTable, "SELECIONADO"), noneTicked);
+    EXPECT_TRUE(screen.selectedOrders.isEmpty());
+    screen.InverterSelecaoOP();
+    EXPECT_EQ(column(*screen.MainTable, "SELECIONADO"), allTicked);
+    EXPECT_TRUE(screen.selectedOrders.isEmpty()) << "inverting leaves the selection lists alone";
+    EXPECT_EQ(screen.MainTable->state(), pcp::db::DatasetState::Edit);
 
     ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {1, 4}));
     EXPECT_FALSE(screen.btnLiberarOP->isEnabled()) << "order buttons are off on a mother row";
