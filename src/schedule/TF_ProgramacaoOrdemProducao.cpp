@@ -441,7 +441,27 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
             return QColor(128, 128, 128);
         return QColor();
     });
+    // Shifts change only on orders that have not ended, and only for users who may update.
+    cxGridIndustrializados->setEditableHook([this](int row, const framework::GridColumn& column) {
+        if (!column.fieldName.startsWith(QLatin1String("TURNO")))
+            return true;
+        const auto value = [&](const char* name) {
+            return MainTable->valueAt(row, MainTable->fieldByName(QString::fromLatin1(name)).index());
+        };
+        return !NO_Update && value("TABELA_MAE").toInt() == 0 && blank(value("DATA_ENCERRAMENTO"));
+    });
     cxGridIndustrializados->setCheckChangeHook([this](const framework::DatasetGridModel::CheckChange& change) {
+        if (change.fieldName.startsWith(QLatin1String("TURNO"), Qt::CaseInsensitive)) {
+            // A shift is given through the selected orders: the box of an unselected row goes back,
+            // and the value reaches every selected order once this change is over.
+            const QString shift = change.fieldName.toUpper();
+            const int value = change.newValue.toInt() == 1 ? 1 : 0;
+            QMetaObject::invokeMethod(
+                this, [this, shift, value] { module::runGuarded([&] { atribuiTurno(shift, value); }); },
+                Qt::QueuedConnection);
+            return MainTable->valueAt(change.row, MainTable->fieldByName(QStringLiteral("SELECIONADO")).index()).toInt()
+                   == 1;
+        }
         return change.fieldName.compare(QLatin1String("SELECIONADO"), Qt::CaseInsensitive) != 0
                || industrialisedSelectionChanged(change.row, change.newValue);
     });
@@ -522,7 +542,7 @@ void TF_ProgramacaoOrdemProducao::retranslate()
     const char* const shiftTitles[] = {Turno1Title, Turno2Title, Turno3Title, Turno4Title};
     for (int shift = 0; shift < 4; ++shift) {
         framework::GridColumn shiftColumn = box(QStringLiteral("TURNO%1").arg(shift + 1).toLatin1().constData(),
-                                                shiftTitles[shift], false);
+                                                shiftTitles[shift], true);
         shiftColumn.visible = shiftColumnsVisible_[shift];
         columns << shiftColumn;
     }
@@ -663,6 +683,35 @@ void TF_ProgramacaoOrdemProducao::SelecionarOP(int target)
     });
     if (!selectedOrders.isEmpty())
         btnLiberarOP->setText(selectedOrders.captions().first());
+}
+
+void TF_ProgramacaoOrdemProducao::atribuiTurno(const QString& shift, int value)
+{
+    if (!MainTable->isActive() || MainTable->isEmpty())
+        return;
+    const QVariantList current{fieldValue(*MainTable, "TABELA_MAE"), fieldValue(*MainTable, "ID_TABELA_PCP")};
+    const QStringList key{QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")};
+    {
+        MainTable->disableControls();
+        struct Enable {
+            db::Dataset& rows;
+            ~Enable() { rows.enableControls(); }
+        } enable{*MainTable};
+        for (int row = 1; row <= MainTable->recordCount(); ++row) {
+            MainTable->setRecNo(row);
+            if (fieldValue(*MainTable, "SELECIONADO").toInt() != 1 || fieldValue(*MainTable, "TABELA_MAE").toInt() != 0
+                || !blank(fieldValue(*MainTable, "DATA_ENCERRAMENTO")))
+                continue;
+            MainTable->edit();
+            MainTable->fieldByName(shift).setValue(value);
+            F_ProgramacaoOrdemProducaoDetalhe->AtualizaTurnoItens(shift, value,
+                                                                  fieldValue(*MainTable, "ID_TABELA_PCP").toLongLong());
+            MainTable->post();
+        }
+    }
+    MainTable->locate(key, current);
+    MainTable->edit();
+    cxGridIndustrializados->expandAll();
 }
 
 void TF_ProgramacaoOrdemProducao::InverterSelecaoOP()

@@ -98,6 +98,9 @@ public:
     // Ticks (1) or clears (0) the box of every row of the industrialised grid.
     void SelecionarOP(int target);
     void InverterSelecaoOP();
+    // Gives shift column `shift` the value `value` on every selected order
+    // that has not ended, with its items and production orders.
+    void atribuiTurno(const QString& shift, int value);
 
     // Makes the row of a planner key current.
     bool localizaItem(const QVariant& key);

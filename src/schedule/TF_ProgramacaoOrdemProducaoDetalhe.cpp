@@ -6,12 +6,16 @@
 #include "framework/DBNumericEdit.h"
 #include "framework/DBRadioGroup.h"
 
+#include "module/TDataModule_Library.h"
+
 #include "db/data_source.h"
+#include "db/session.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <stdexcept>
 
 namespace pcp::schedule {
 namespace {
@@ -110,6 +114,20 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(QWidget* 
     }
     resize(620, 420);
     TF_ProgramacaoOrdemProducaoDetalhe::retranslate();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::AtualizaTurnoItens(const QString& vTurno, int vValor, qint64 idTabelaPcp)
+{
+    static const QStringList shifts = {QStringLiteral("TURNO1"), QStringLiteral("TURNO2"), QStringLiteral("TURNO3"),
+                                       QStringLiteral("TURNO4")};
+    const QString column = vTurno.toUpper();
+    // The column name goes into the statement, so only the four shift columns pass.
+    if (!shifts.contains(column))
+        throw std::invalid_argument("not a shift column");
+    db::Session& session = module::DataModule_Library().Database1();
+    for (const QString& table : {QStringLiteral("valto_pcp.item_tabela_pcp"), QStringLiteral("valto_pcp.ordem_producao")})
+        session.execute(QStringLiteral("update %1 set %2 = $1 where id_tabela_pcp = $2").arg(table, column.toLower()),
+                        {vValor, idTabelaPcp});
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()

@@ -31,6 +31,10 @@ public:
     framework::DBEdit* DBEditFamilia = nullptr;
     framework::DBEdit* DBEditDescricaoFamilia = nullptr;
 
+    // Sets the shift column `vTurno` ("TURNO1".."TURNO4") to `vValor` on every
+    // item and production order of the order.
+    void AtualizaTurnoItens(const QString& vTurno, int vValor, qint64 idTabelaPcp);
+
 protected:
     void retranslate() override;
 };

@@ -485,6 +485,49 @@ TEST_F(ScheduleList, IndustrialisedLinesListTheirOrdersByMotherAndProcessWithThe
     EXPECT_TRUE(screen.selectedOrders.isEmpty()) << "every reload starts a new selection";
 }
 
+TEST_F(ScheduleList, AShiftTickedInTheGridGoesToEverySelectedOrderThatHasNotEnded)
+{
+    addLine(10, 1, QStringLiteral("Industrializados"), QStringLiteral("I"));
+    run("update valto_pcp.linha_producao set utiliza_turno_producao = 1");
+    run("insert into valto_pcp.turno_producao values (1, 'Manhã'), (2, 'Tarde')");
+    run("insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao) values (1, 'P1', 'Produto')");
+    for (const int id : {3, 4, 5}) {
+        addOrder(id, 10, 0);
+        run(QStringLiteral("insert into valto_pcp.item_tabela_pcp (id_tabela_pcp, codigo_empresa, sequencial_produto) "
+                           "values (%1, 1, 1)").arg(id));
+        run(QStringLiteral("insert into valto_pcp.ordem_producao (id_tabela_pcp, codigo_empresa) values (%1, 1)").arg(id));
+    }
+    run("update valto_pcp.tabela_pcp set origem = 'I', data_encerramento = case id_tabela_pcp when 4 then valto.sysdate() end");
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    pcp::framework::DatasetGridModel& model = screen.cxGridIndustrializados->model();
+    const auto cell = [&](int id, const char* field) {
+        EXPECT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, id}));
+        return model.indexOfRow(screen.MainTable->recNo() - 1, model.modelColumnOf(QLatin1String(field)));
+    };
+    const auto click = [&](int id, const char* field) {
+        const QModelIndex index = cell(id, field);
+        auto& view = screen.cxGridIndustrializados->view();
+        view.scrollTo(index);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
+        QCoreApplication::processEvents();
+    };
+    EXPECT_FALSE(model.isCellEditable(cell(4, "TURNO1"))) << "an ended order";
+    EXPECT_TRUE(model.isCellEditable(cell(5, "TURNO1")));
+    click(3, "SELECIONADO");
+    click(4, "SELECIONADO");
+    click(5, "TURNO1");
+    const QString shifts = QStringLiteral(
+        "select string_agg(t.id_tabela_pcp || ':' || t.turno1 || i.turno1 || o.turno1, ' ' order by t.id_tabela_pcp)"
+        "  from valto_pcp.tabela_pcp t join valto_pcp.item_tabela_pcp i on i.id_tabela_pcp = t.id_tabela_pcp"
+        "  join valto_pcp.ordem_producao o on o.id_tabela_pcp = t.id_tabela_pcp");
+    EXPECT_EQ(stored(shifts), QStringLiteral("3:111 4:000 5:000")) << "only the selected order that has not ended";
+    EXPECT_EQ(column(*screen.MainTable, "TURNO1").join(QLatin1Char(' ')), QStringLiteral("1 0 0"));
+
+    screen.NO_Update = true;
+    EXPECT_FALSE(model.isCellEditable(cell(5, "TURNO1"))) << "no update right";
+}
+
 TEST_F(ScheduleList, PrintListsTheRowsThenPrintsTheSheetOfTheCurrentOrder)
 {
     addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
