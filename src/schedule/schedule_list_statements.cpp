@@ -172,8 +172,8 @@ const QStringList orderJoins = {
     QStringLiteral("    left join valto_ven.recepcao_produto r on r.id_recepcao_produto = t.id_recepcao_produto"),
     QStringLiteral("    left join valto_ven.entidade er on er.id_entidade = r.id_entidade"),
     QStringLiteral("    left join valto_ven.entidade e on e.id_entidade = t.id_entidade_terceira"),
-    QStringLiteral("   where coalesce(t.id_linha_producao, 0) = case when :ID_LINHA_PRODUCAO::bigint = 0"
-                   " then coalesce(t.id_linha_producao, 0) else :ID_LINHA_PRODUCAO::bigint end"),
+    // Written so that the line and the dates reach the (line, date) index.
+    QStringLiteral("   where (:ID_LINHA_PRODUCAO::bigint = 0 or t.id_linha_producao = :ID_LINHA_PRODUCAO::bigint)"),
     QStringLiteral("     and ((:TIPO::text = 'G' and t.situacao = :SITUACAO::text) or :TIPO::text = 'P')"),
     QStringLiteral("     and ((:TIPO::text = 'P' and t.data_programacao is not null)"
                    " or (:TIPO::text = 'G' and t.data_programacao is null))"),
@@ -181,8 +181,9 @@ const QStringList orderJoins = {
 
 const QString monthAroundBase = QStringLiteral(
     "between valto.add_months(:DATA_BASE::timestamp, -1) and valto.add_months(:DATA_BASE::timestamp, 1)");
+// Whole days from the first to the last of the period.
 const QString dayInPeriod =
-    QStringLiteral("date_trunc('day', %1) between :DATA_INICIO::timestamp and :DATA_FINAL::timestamp");
+    QStringLiteral("%1 >= :DATA_INICIO::date and %1 < :DATA_FINAL::date + 1");
 
 QStringList rowsOf(RowKind kind)
 {
@@ -192,8 +193,7 @@ QStringList rowsOf(RowKind kind)
         lines << QStringLiteral("    from valto_pcp.tabela_pcp_mae m")
               << QStringLiteral("    join valto_pcp.linha_producao l on l.id_linha_producao = m.id_linha_producao")
               << QStringLiteral("    left join valto_pcp.familia f on f.id_familia = m.id_familia")
-              << QStringLiteral("   where m.id_linha_producao = case when :ID_LINHA_PRODUCAO::bigint = 0"
-                                " then m.id_linha_producao else :ID_LINHA_PRODUCAO::bigint end")
+              << QStringLiteral("   where (:ID_LINHA_PRODUCAO::bigint = 0 or m.id_linha_producao = :ID_LINHA_PRODUCAO::bigint)")
               << QStringLiteral("     and ((l.tipo_processo = 'I' and %1)").arg(dayInPeriod.arg(QStringLiteral("m.data_programacao")))
               << QStringLiteral("      or (l.tipo_processo <> 'I' and m.data_programacao %1))").arg(monthAroundBase);
         return lines;
