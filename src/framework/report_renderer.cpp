@@ -179,16 +179,18 @@ private:
         }
     }
 
+    // Every totals holds the same summed fields: each is read once per row.
     static void accumulate(ReportRun& run, db::Dataset& dataset)
     {
-        auto add = [&dataset](Totals& totals) {
-            ++totals.count;
-            for (auto sum = totals.sums.begin(); sum != totals.sums.end(); ++sum)
-                sum.value() += dataset.fieldByName(sum.key()).asFloat();
-        };
-        add(run.reportTotals);
+        ++run.reportTotals.count;
         for (Totals& totals : run.groupTotals)
-            add(totals);
+            ++totals.count;
+        for (auto sum = run.reportTotals.sums.begin(); sum != run.reportTotals.sums.end(); ++sum) {
+            const double value = dataset.fieldByName(sum.key()).asFloat();
+            sum.value() += value;
+            for (Totals& totals : run.groupTotals)
+                totals.sums[sum.key()] += value;
+        }
     }
 
     void startPage()
