@@ -19,8 +19,11 @@ struct ListColumn {
     const char* mother;
 };
 
-#define PACKAGE_SITUATION "pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(t.id_tabela_pcp)"
-#define HISTORY_SITUATION "substr(pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp), 1, 1)"
+// The activity state of an order, worked out once per row by the lateral join
+// of orderJoins (offset 0 keeps the planner from copying the calls back into
+// every expression that uses them).
+#define PACKAGE_SITUATION "s.pacote"
+#define HISTORY_SITUATION "s.historico"
 #define PROCESS_TYPE_TEXT                                                                                   \
     "case l.tipo_processo when 'D' then 'Desossa' when 'M' then 'Miúdos' when 'T' then 'Tendal'"            \
     " when 'E' then 'Embutidos' when 'I' then 'Industrializado' end"
@@ -172,6 +175,8 @@ const QStringList orderJoins = {
     QStringLiteral("    left join valto_ven.recepcao_produto r on r.id_recepcao_produto = t.id_recepcao_produto"),
     QStringLiteral("    left join valto_ven.entidade er on er.id_entidade = r.id_entidade"),
     QStringLiteral("    left join valto_ven.entidade e on e.id_entidade = t.id_entidade_terceira"),
+    QStringLiteral("    cross join lateral (select pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(t.id_tabela_pcp) pacote,"),
+    QStringLiteral("        substr(pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp), 1, 1) historico offset 0) s"),
     // Written so that the line and the dates reach the (line, date) index.
     QStringLiteral("   where (:ID_LINHA_PRODUCAO::bigint = 0 or t.id_linha_producao = :ID_LINHA_PRODUCAO::bigint)"),
     QStringLiteral("     and ((:TIPO::text = 'G' and t.situacao = :SITUACAO::text) or :TIPO::text = 'P')"),
