@@ -339,10 +339,7 @@ QWidget* TF_ProgramacaoOrdemProducao::createGenericTab()
                                                  : QColor(255, 0, 0);
     });
     setGrid(*cxGrid1);
-    connect(cxGrid1, &framework::DataGrid::rowDoubleClicked, this, [this] {
-        if (B_Altera->isEnabled())
-            B_Altera->click();
-    });
+    connect(cxGrid1, &framework::DataGrid::rowDoubleClicked, this, [this] { clickAlteraWhenEnabled(); });
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(radios);
     layout->addWidget(cxGrid1, 1);
@@ -385,10 +382,7 @@ QWidget* TF_ProgramacaoOrdemProducao::createProgrammedTab()
     DBPlanner2->setWeekCount(12);
     DBPlanner2->setItemSource(DBWeekSource1);
     DBPlanner2->itemMove = [this](const QVariant& key, const QDate& day) { DBPlanner2ItemMove(key, day); };
-    connect(DBPlanner2, &framework::DBPlanner2::itemDoubleClicked, this, [this] {
-        if (B_Altera->isEnabled())
-            B_Altera->click();
-    });
+    connect(DBPlanner2, &framework::DBPlanner2::itemDoubleClicked, this, [this] { clickAlteraWhenEnabled(); });
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(dateRow);
     layout->addWidget(DBPlanner2, 1);
@@ -427,10 +421,8 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
     cxGridIndustrializados = new framework::DataGrid(tab);
     cxGridIndustrializados->setObjectName(QStringLiteral("cxGridIndustrializados"));
     cxGridIndustrializados->setDataSource(DS_MainTable);
-    connect(cxGridIndustrializados, &framework::DataGrid::rowDoubleClicked, this, [this] {
-        if (B_Altera->isEnabled())
-            B_Altera->click();
-    });
+    connect(cxGridIndustrializados, &framework::DataGrid::rowDoubleClicked, this,
+            [this] { clickAlteraWhenEnabled(); });
     cxGridIndustrializados->setTextColourHook([this](int row, const framework::GridColumn&) {
         const auto value = [&](const char* name) {
             return MainTable->valueAt(row, MainTable->fieldByName(QString::fromLatin1(name)).index());
@@ -747,6 +739,12 @@ void TF_ProgramacaoOrdemProducao::clickLocalizaWhenEnabled()
 {
     if (B_Localiza->isEnabled())
         B_Localiza->click();
+}
+
+void TF_ProgramacaoOrdemProducao::clickAlteraWhenEnabled()
+{
+    if (B_Altera->isEnabled())
+        B_Altera->click();
 }
 
 void TF_ProgramacaoOrdemProducao::B_LocalizaClick()

@@ -129,6 +129,7 @@ private:
     void MainTableAfterPost();
     void ReposicionarCalendario();
     void clickLocalizaWhenEnabled();
+    void clickAlteraWhenEnabled();
     void excluiOpMae();
     // Shows the shift columns of the shifts the plant has.
     void AjustaQntdTurnos();
