@@ -16,9 +16,14 @@ namespace {
 
 LoadedModule* current = nullptr;
 
+QDateTime workstationTime()
+{
+    return QDateTime::currentDateTime();
+}
+
 std::function<QDateTime()>& localClock()
 {
-    static std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    static std::function<QDateTime()> clock = workstationTime;
     return clock;
 }
 
@@ -64,7 +69,7 @@ LoadedModule* LoadedModule::instance()
 
 void LoadedModule::setLocalClock(std::function<QDateTime()> clock)
 {
-    localClock() = clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); };
+    localClock() = clock ? std::move(clock) : workstationTime;
 }
 
 void LoadedModule::DBSync(PGconn* handle)
