@@ -17,6 +17,17 @@ const QLocale& brazilianLocale()
     return locale;
 }
 
+// The same without thousands separators.
+const QLocale& ungroupedLocale()
+{
+    static const QLocale locale = [] {
+        QLocale ungrouped = brazilianLocale();
+        ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+        return ungrouped;
+    }();
+    return locale;
+}
+
 [[noreturn]] void invalidValue(const QVariant& value, const QString& kind, const QString& fieldName)
 {
     throw DatabaseError(QStringLiteral("'%1' não é um valor %2 válido para o campo %3")
@@ -30,9 +41,7 @@ QString plainNumberText(double number, const QString& format)
     const QString decimals = point < 0 ? QString() : format.mid(point + 1);
     const int fixed = int(decimals.count(u'0'));
     const int optional = int(decimals.count(u'#'));
-    QLocale formatting = locale;
-    formatting.setNumberOptions(format.contains(u',') ? QLocale::DefaultNumberOptions
-                                                      : QLocale::OmitGroupSeparator);
+    const QLocale& formatting = format.contains(u',') ? locale : ungroupedLocale();
     QString text = formatting.toString(number, 'f', fixed + optional);
     if (optional > 0) {
         const QChar decimalPoint = locale.decimalPoint().front();
@@ -57,8 +66,10 @@ QString literalText(QString text)
 
 QString numberText(double number, QString format)
 {
-    const qsizetype first = format.indexOf(QRegularExpression(QStringLiteral("[#0.,]")));
-    const qsizetype last = format.lastIndexOf(QRegularExpression(QStringLiteral("[#0.,]")));
+    // Compiled once: this runs for every formatted cell a grid or report shows.
+    static const QRegularExpression digitPart(QStringLiteral("[#0.,]"));
+    const qsizetype first = format.indexOf(digitPart);
+    const qsizetype last = format.lastIndexOf(digitPart);
     QString prefix;
     QString suffix;
     if (first > 0 || (last >= 0 && last < format.size() - 1)) {
@@ -118,11 +129,8 @@ QString displayText(const QVariant& value, FieldType type, const QString& format
         return format.isEmpty() ? QString::number(value.toLongLong())
                                 : numberText(value.toDouble(), format);
     case FieldType::Numeric:
-        if (format.isEmpty()) {
-            QLocale plain = brazilianLocale();
-            plain.setNumberOptions(QLocale::OmitGroupSeparator);
-            return plain.toString(value.toDouble(), 'g', 15);
-        }
+        if (format.isEmpty())
+            return ungroupedLocale().toString(value.toDouble(), 'g', 15);
         return numberText(value.toDouble(), format);
     case FieldType::Date:
         return value.toDate().toString(format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : format);
