@@ -1,9 +1,10 @@
 #include "TF_ProgramacaoOrdemProducao.h"
 
-#include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "order_planner_look.h"
 #include "schedule_list_statements.h"
 #include "schedule_printout.h"
+
+#include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
 
 #include "framework/DBLookupComboBox.h"
 #include "framework/DBPlanner2.h"
@@ -231,11 +232,11 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent)
                         {mother.fieldByName(QStringLiteral("ID_TABELA_PCP_MAE")).value()});
     };
     bindMainTable();
-    F_ProgramacaoOrdemProducaoDetalhe = new TF_ProgramacaoOrdemProducaoDetalhe(this);
-    // An order keeps its line, and its operation is chosen only while it is created.
+    F_ProgramacaoOrdemProducaoDetalhe = new order::TF_ProgramacaoOrdemProducaoDetalhe(*Q_Empresa, this);
+    // An order's operation is chosen only while it is created.
     connect(MainTable, &db::Dataset::stateChanged, this, [this](db::DatasetState state) {
-        F_ProgramacaoOrdemProducaoDetalhe->DBEdit6->setReadOnly(state == db::DatasetState::Edit);
-        F_ProgramacaoOrdemProducaoDetalhe->cxDBRadioGroup1->setEnabled(state == db::DatasetState::Insert);
+        if (state != db::DatasetState::Insert)
+            F_ProgramacaoOrdemProducaoDetalhe->cxDBRadioGroup1->setEnabled(false);
     });
 
     auto* lineRow = new QHBoxLayout;

@@ -21,9 +21,11 @@ class DataGrid;
 class PlannerDaySource;
 }
 
-namespace pcp::schedule {
-
+namespace pcp::order {
 class TF_ProgramacaoOrdemProducaoDetalhe;
+}
+
+namespace pcp::schedule {
 
 // The production schedule of a line: the window the host opens. Orders of the
 // chosen line as a generic list, a week planner or (industrialised lines) a
@@ -79,7 +81,7 @@ public:
     OrderSelection selectedOrders;
 
     // Edits the list's current order.
-    TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe = nullptr;
+    order::TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe = nullptr;
 
     // New, edit and delete of orders run in the detail screen on MainTable.
     void B_NovoClick() override;

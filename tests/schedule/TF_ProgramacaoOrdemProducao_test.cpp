@@ -1,5 +1,5 @@
 #include "schedule/TF_ProgramacaoOrdemProducao.h"
-#include "schedule/TF_ProgramacaoOrdemProducaoDetalhe.h"
+#include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "schedule/order_planner_look.h"
 
 #include "framework/DBLookupComboBox.h"
@@ -352,14 +352,14 @@ TEST_F(ScheduleList, OrdersAreCreatedAndEditedInTheDetailScreenOnTheListRow)
     addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
     TF_ProgramacaoOrdemProducao screen;
     show(screen);
-    using pcp::schedule::TF_ProgramacaoOrdemProducaoDetalhe;
+    using pcp::order::TF_ProgramacaoOrdemProducaoDetalhe;
     messages.queueModal([&](QWidget& window) {
         auto& detail = dynamic_cast<TF_ProgramacaoOrdemProducaoDetalhe&>(window);
         detail.show();
         EXPECT_EQ(detail.MainTable, screen.MainTable);
         EXPECT_EQ(screen.MainTable->state(), pcp::db::DatasetState::Insert);
         EXPECT_TRUE(detail.cxDBRadioGroup1->isEnabled()) << "the operation is chosen while creating";
-        EXPECT_FALSE(detail.DBEdit6->isReadOnly());
+        EXPECT_FALSE(detail.DBEdit6->isEnabled()) << "the line is the one picked in the list";
         screen.MainTable->fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Nova ordem"));
         EXPECT_THROW(detail.Grava(), pcp::EAbort) << "the family is asked for while the detail screen shows";
         EXPECT_EQ(messages.shown().last().text, QStringLiteral("ATENÇÃO: É necessário informar a família !"));
@@ -378,7 +378,7 @@ TEST_F(ScheduleList, OrdersAreCreatedAndEditedInTheDetailScreenOnTheListRow)
     messages.queueModal([&](QWidget& window) {
         auto& detail = dynamic_cast<TF_ProgramacaoOrdemProducaoDetalhe&>(window);
         EXPECT_EQ(screen.MainTable->state(), pcp::db::DatasetState::Edit);
-        EXPECT_TRUE(detail.DBEdit6->isReadOnly()) << "an order keeps its line";
+        EXPECT_FALSE(detail.DBEdit6->isEnabled()) << "an order keeps its line";
         EXPECT_FALSE(detail.cxDBRadioGroup1->isEnabled());
         screen.MainTable->fieldByName(QStringLiteral("PRIORIDADE")).setValue(4);
         detail.Grava();

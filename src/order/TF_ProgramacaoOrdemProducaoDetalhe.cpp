@@ -1,0 +1,581 @@
+#include "TF_ProgramacaoOrdemProducaoDetalhe.h"
+
+#include "dataset_values.h"
+#include "order_detail_statements.h"
+#include "order_detail_texts.h"
+
+#include "framework/DBCheckBox.h"
+#include "framework/DBDateEdit.h"
+#include "framework/DBEdit.h"
+#include "framework/DBLookupComboBox.h"
+#include "framework/DBMemo.h"
+#include "framework/DBNumericEdit.h"
+#include "framework/DBRadioGroup.h"
+#include "framework/TF_PesquisaGlobal5.h"
+#include "framework/data_grid.h"
+
+#include "module/TDataModule_Library.h"
+#include "module/configuration_values.h"
+#include "module/handler_guard.h"
+#include "module/message_service.h"
+
+#include "db/data_source.h"
+#include "db/dataset.h"
+#include "db/eabort.h"
+#include "db/scratch_query.h"
+#include "db/session.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace pcp::order {
+namespace {
+
+using namespace detail_texts;
+
+// Tags after the template's buttons, in the order the tool bar packs them.
+enum Tag { TagPausar = 4, TagFechar, TagEncerrarOpTendal, TagLiberarProgramacao };
+
+db::Session& session()
+{
+    return module::DataModule_Library().Database1();
+}
+
+template <typename Control>
+Control* bound(const char* name, const char* field, db::DataSource* source, QWidget* parent)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setDataSource(source);
+    control->setDataField(QString::fromLatin1(field));
+    return control;
+}
+
+QLabel* label(const char* name, QWidget* parent)
+{
+    auto* created = new QLabel(parent);
+    created->setObjectName(QString::fromLatin1(name));
+    return created;
+}
+
+QToolButton* lookupButton(const char* name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QStringLiteral("..."));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QFrame* panel(const char* name, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+framework::DataGrid* grid(const char* name, db::DataSource* source, QWidget* parent)
+{
+    auto* created = new framework::DataGrid(parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setDataSource(source);
+    return created;
+}
+
+QToolButton* tabButton(const char* name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+} // namespace
+
+TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Dataset& listLines, QWidget* parent)
+    : TF_DetailGrid5(parent)
+    , listLines_(listLines)
+{
+    setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe"));
+    Q_Linha = query("Q_Linha", lineFlagsStatement());
+    Q_Linha->afterOpen = [this](db::Dataset&) { applyLineFlags(); };
+    Q_Parametros = query("Q_Parametros", companyParametersStatement());
+    Q_ParametroMateriais = query("Q_ParametroMateriais", materialParametersStatement());
+    Q_ItemTabelaPCP = query("Q_ItemTabelaPCP", orderItemsStatement());
+    updItemTabelaPCP_ = orderItemsUpdateStatements();
+    Q_ItemTabelaPCP->setUpdateStatements(&updItemTabelaPCP_);
+    Q_ItemTabelaPCP->setKeyFields({QStringLiteral("ID_ITEM_TABELA_PCP")});
+    sql_item_pcp = Q_ItemTabelaPCP->sql();
+    Q_MateriaPrima = query("Q_MateriaPrima", rawMaterialStatement());
+    updMateriaPrima_ = rawMaterialUpdateStatements();
+    Q_MateriaPrima->setUpdateStatements(&updMateriaPrima_);
+    Q_MateriaPrima->setKeyFields({QStringLiteral("ID_ORDEM_PRODUCAO")});
+    Q_MateriaPrimaManual = query("Q_MateriaPrimaManual", manualRawMaterialStatement());
+    Q_Retorno = query("Q_Retorno", returnsStatement());
+    Q_Remessa = query("Q_Remessa", remittancesStatement());
+    Q_TipoRetorno = query("Q_TipoRetorno", returnKindsStatement());
+    Q_TipoCusto = query("Q_TipoCusto", costKindsStatement());
+    Q_TurnoProducao = query("Q_TurnoProducao", productionShiftsStatement());
+    Q_EspecieEmbalagem = query("Q_EspecieEmbalagem", packagingKindsStatement());
+    Q_TabelaPcpEncerramento = query("Q_TabelaPcpEncerramento", orderClosingsStatement());
+    Q_Insumos = query("Q_Insumos", orderInputsStatement());
+    Q_MixCorte = query("Q_MixCorte", cutMixesStatement());
+    updMixCorte_ = cutMixesUpdateStatements();
+    Q_MixCorte->setUpdateStatements(&updMixCorte_);
+    Q_EscalaAbate = query("Q_EscalaAbate", slaughterScheduleStatement());
+    Q_FechamentoAutomatico = query("Q_FechamentoAutomatico", automaticClosingStatement());
+    Q_FechamentoManual = query("Q_FechamentoManual", manualClosingStatement());
+    Q_Status = query("Q_Status", orderStatusStatement());
+    DS_ItemTabelaPCP = new db::DataSource(Q_ItemTabelaPCP, this);
+    DS_MateriaPrima = new db::DataSource(Q_MateriaPrima, this);
+    ds_insumos = new db::DataSource(Q_Insumos, this);
+    DS_Status = new db::DataSource(Q_Status, this);
+
+    createToolBarButtons();
+    createHeader();
+    createTabs();
+    auto* layout = new QVBoxLayout(ClientArea);
+    layout->addWidget(Panel1);
+    layout->addWidget(pnlLoteAbateEtiqueta);
+    layout->addWidget(pnlTurnoProducao);
+    layout->addWidget(pnlRecepcaoProdutos);
+    layout->addWidget(PageControl1, 1);
+    FirstTabField = DBEditDescricao;
+    resize(960, 681);
+    // A child line is written as soon as it is posted, unless a save's
+    // transaction writes it.
+    for (db::Dataset* lines : {Q_ItemTabelaPCP, Q_MateriaPrima})
+        lines->afterPost = [](db::Dataset& posted) {
+            if (posted.session().inTransaction())
+                return;
+            try {
+                posted.applyUpdates();
+            } catch (...) {
+                posted.cancelUpdates();
+                throw;
+            }
+            posted.commitUpdates();
+        };
+    TF_ProgramacaoOrdemProducaoDetalhe::retranslate();
+}
+
+TF_ProgramacaoOrdemProducaoDetalhe::~TF_ProgramacaoOrdemProducaoDetalhe() = default;
+
+db::Dataset* TF_ProgramacaoOrdemProducaoDetalhe::query(const char* name, const QStringList& sql)
+{
+    auto* created = new db::Dataset(session(), this);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setSql(sql);
+    return created;
+}
+
+// ---- construction
+
+void TF_ProgramacaoOrdemProducaoDetalhe::createToolBarButtons()
+{
+    const auto add = [this](const char* name, int tag, void (TF_ProgramacaoOrdemProducaoDetalhe::*handler)()) {
+        QToolButton* button = addToolButton(QString::fromLatin1(name), tag);
+        if (handler)
+            connect(button, &QToolButton::clicked, this,
+                    [this, handler] { module::runGuarded([this, handler] { (this->*handler)(); }); });
+        return button;
+    };
+    B_Pausar = add("B_Pausar", TagPausar, &TF_ProgramacaoOrdemProducaoDetalhe::B_PausarClick);
+    B_Pausar->hide();
+    B_Pausar->setEnabled(false);
+    B_Fechar = add("B_Fechar", TagFechar, &TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick);
+    b_encerrarOpTendal = add("b_encerrarOpTendal", TagEncerrarOpTendal, nullptr);
+    B_LiberarProgramacao = add("B_LiberarProgramacao", TagLiberarProgramacao, nullptr);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::createHeader()
+{
+    using namespace framework;
+    Panel1 = panel("Panel1", ClientArea);
+    DBEditOrdem = bound<DBEdit>("DBEditOrdem", "ID_TABELA_PCP", DS_MainTable, Panel1);
+    DBEditOrdem->setReadOnly(true);
+    DBEditAbertura = bound<DBEdit>("DBEditAbertura", "DATA_ABERTURA", DS_MainTable, Panel1);
+    DBEditAbertura->setReadOnly(true);
+    lblSituacao = label("lblSituacao", Panel1);
+    lblSituacao->setAutoFillBackground(true);
+    lblSituacao->setAlignment(Qt::AlignCenter);
+    lblSituacao->setMinimumWidth(120);
+    connect(DS_MainTable, &db::DataSource::dataChanged, this, [this] { paintSituationLabel(); });
+    DBEditEncerramento = bound<DBEdit>("DBEditEncerramento", "DATA_ENCERRAMENTO", DS_Status, Panel1);
+    DBEditFechamento = bound<DBEdit>("DBEditFechamento", "DATA_FECHAMENTO", DS_Status, Panel1);
+    DBEditUsuarioFechamento = bound<DBEdit>("DBEditUsuarioFechamento", "USUARIO_FECHAMENTO", DS_Status, Panel1);
+    for (DBEdit* edit : {DBEditEncerramento, DBEditFechamento, DBEditUsuarioFechamento})
+        edit->setReadOnly(true);
+    DBEdit6 = bound<DBEdit>("DBEdit6", "ID_LINHA_PRODUCAO", DS_MainTable, Panel1);
+    btnLinha = lookupButton("btnLinha", Panel1);
+    DBEdit6->setLookupButton(btnLinha);
+    DBEditDescricaoLinha = bound<DBEdit>("DBEditDescricaoLinha", "DESCRICAO_LINHA", DS_MainTable, Panel1);
+    DBEditDescricaoLinha->setReadOnly(true);
+    DBEditProgramacao = bound<DBDateEdit>("DBEditProgramacao", "DATA_PROGRAMACAO", DS_MainTable, Panel1);
+    DBEditDescricao = bound<DBEdit>("DBEditDescricao", "DESCRICAO", DS_MainTable, Panel1);
+    DBEditPrioridade = bound<DBNumericEdit>("DBEditPrioridade", "PRIORIDADE", DS_MainTable, Panel1);
+    cxDBRadioGroup1 = bound<DBRadioGroup>("cxDBRadioGroup1", "OPERACAO", DS_MainTable, Panel1);
+    cxDBRadioGroup1->setColumns(3);
+    DBMemoJustificativa = bound<DBMemo>("DBMemoJustificativa", "JUSTIFICATIVA_REPROCESSO", DS_MainTable, Panel1);
+    DBMemoJustificativa->setMaximumHeight(60);
+    DBEditFamilia = bound<DBEdit>("DBEditFamilia", "CODIGO_FAMILIA", DS_MainTable, Panel1);
+    DBEditFamilia->setUpperCase(true);
+    btnFamilia = lookupButton("btnFamilia", Panel1);
+    DBEditFamilia->setLookupButton(btnFamilia);
+    DBEditDescricaoFamilia = bound<DBEdit>("DBEditDescricaoFamilia", "DESCRICAO_FAMILIA", DS_MainTable, Panel1);
+    DBEditDescricaoFamilia->setReadOnly(true);
+
+    DBEdit6->onExit = [this] { DBEdit6Exit(); };
+    DBEditFamilia->onExit = [this] { DBEditFamiliaExit(); };
+    DBEditProgramacao->onExit = [this] { DBEditProgramacaoExit(); };
+    cxDBRadioGroup1->onExit = [this] { cxDBRadioGroup1Exit(); };
+    const auto guardedClick = [this](QToolButton* button, void (TF_ProgramacaoOrdemProducaoDetalhe::*handler)()) {
+        connect(button, &QToolButton::clicked, this,
+                [this, handler] { module::runGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    guardedClick(btnLinha, &TF_ProgramacaoOrdemProducaoDetalhe::btnLinhaClick);
+    guardedClick(btnFamilia, &TF_ProgramacaoOrdemProducaoDetalhe::btnFamiliaClick);
+
+    auto* grid = new QGridLayout(Panel1);
+    grid->setContentsMargins(4, 4, 4, 4);
+    const auto pair = [](QWidget* first, QWidget* second, QWidget* third = nullptr) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(first);
+        row->addWidget(second, third ? 0 : 1);
+        if (third)
+            row->addWidget(third, 1);
+        return row;
+    };
+    int line = 0;
+    const auto addRow = [&](const char* labelName, QLayout* fields, QWidget* buddy) {
+        QLabel* caption = label(labelName, Panel1);
+        caption->setBuddy(buddy);
+        grid->addWidget(caption, line, 0);
+        grid->addLayout(fields, line++, 1);
+    };
+    const auto single = [](QWidget* widget) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(widget);
+        row->addStretch();
+        return row;
+    };
+    auto* first = new QHBoxLayout;
+    first->addWidget(DBEditOrdem);
+    first->addWidget(label("LabelAbertura", Panel1));
+    first->addWidget(DBEditAbertura);
+    first->addWidget(lblSituacao);
+    first->addWidget(label("LabelEncerramento", Panel1));
+    first->addWidget(DBEditEncerramento);
+    first->addWidget(label("LabelFechamento", Panel1));
+    first->addWidget(DBEditFechamento);
+    first->addWidget(DBEditUsuarioFechamento);
+    addRow("LabelOrdem", first, DBEditOrdem);
+    addRow("LabelLinha", pair(DBEdit6, btnLinha, DBEditDescricaoLinha), DBEdit6);
+    addRow("LabelProgramacao", single(DBEditProgramacao), DBEditProgramacao);
+    addRow("LabelDescricao", single(DBEditDescricao), DBEditDescricao);
+    addRow("LabelPrioridade", single(DBEditPrioridade), DBEditPrioridade);
+    addRow("LabelOperacao", single(cxDBRadioGroup1), cxDBRadioGroup1);
+    addRow("LabelJustificativa", single(DBMemoJustificativa), DBMemoJustificativa);
+    addRow("LabelFamilia", pair(DBEditFamilia, btnFamilia, DBEditDescricaoFamilia), DBEditFamilia);
+    DBEditDescricao->setMinimumWidth(420);
+    DBMemoJustificativa->setMinimumWidth(420);
+
+    pnlLoteAbateEtiqueta = panel("pnlLoteAbateEtiqueta", ClientArea);
+    chkLoteAbateEtiqueta = bound<DBCheckBox>("chkLoteAbateEtiqueta", "LOTE_ABATE_ETIQUETA", DS_MainTable,
+                                             pnlLoteAbateEtiqueta);
+    (new QHBoxLayout(pnlLoteAbateEtiqueta))->addWidget(chkLoteAbateEtiqueta);
+
+    pnlTurnoProducao = panel("pnlTurnoProducao", ClientArea);
+    auto* shifts = new QHBoxLayout(pnlTurnoProducao);
+    shifts->addWidget(label("LabelTurno", pnlTurnoProducao));
+    DBCheckBox** boxes[] = {&chkTurno1, &chkTurno2, &chkTurno3, &chkTurno4};
+    for (int shift = 1; shift <= 4; ++shift) {
+        const QByteArray name = "chkTurno" + QByteArray::number(shift);
+        const QByteArray field = "TURNO" + QByteArray::number(shift);
+        DBCheckBox* box = bound<DBCheckBox>(name.constData(), field.constData(), DS_MainTable, pnlTurnoProducao);
+        *boxes[shift - 1] = box;
+        connect(box, &QCheckBox::clicked, this,
+                [this, shift] { module::runGuarded([this, shift] { chkTurnoClick(shift); }); });
+        shifts->addWidget(box);
+    }
+    shifts->addStretch();
+
+    pnlRecepcaoProdutos = panel("pnlRecepcaoProdutos", ClientArea);
+    DBEditRecepcao = bound<DBEdit>("DBEditRecepcao", "ID_RECEPCAO_PRODUTO", DS_MainTable, pnlRecepcaoProdutos);
+    btnRecepcao = lookupButton("btnRecepcao", pnlRecepcaoProdutos);
+    DBEditRecepcao->setLookupButton(btnRecepcao);
+    DBEditNomeFornecedor =
+        bound<DBEdit>("DBEditNomeFornecedor", "NOME_FORNECEDOR", DS_MainTable, pnlRecepcaoProdutos);
+    DBEditNomeFornecedor->setReadOnly(true);
+    DBEditRecepcao->onExit = [this] { DBEditRecepcaoExit(); };
+    guardedClick(btnRecepcao, &TF_ProgramacaoOrdemProducaoDetalhe::btnRecepcaoClick);
+    auto* reception = new QHBoxLayout(pnlRecepcaoProdutos);
+    reception->addWidget(label("LabelRecepcao", pnlRecepcaoProdutos));
+    reception->addLayout(pair(DBEditRecepcao, btnRecepcao, DBEditNomeFornecedor), 1);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::createTabs()
+{
+    PageControl1 = new QTabWidget(ClientArea);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabMixCorte = createSingleGridTab("TabMixCorte", cxGridMixCorte, "cxGridMixCorte");
+    cxGridMixCorte->setDataSource(new db::DataSource(Q_MixCorte, this));
+    TabItensProduzir = createItemsTab();
+    TabMateriaPrima = createRawMaterialTab();
+    TabEscalaAbate = createSingleGridTab("TabEscalaAbate", cxGridEscalaAbate, "cxGridEscalaAbate");
+    cxGridEscalaAbate->setDataSource(new db::DataSource(Q_EscalaAbate, this));
+    tbInsumos = createInputsTab("tbInsumos", pnlEncerramentoInsumos, cbEncerramentoInsumos, cxGridInsumos);
+    tbOutrosInsumosConjunto = createInputsTab("tbOutrosInsumosConjunto", pnlEncerramentoInsumosConjunto,
+                                              cbEncerramentoInsumosConjunto, cxGridInsumosConjunto);
+    tbFechamento = createClosingTab();
+    tb_BeneficiamentoEx = createExternalProcessingTab();
+    TabSobra = createSingleGridTab("TabSobra", cxGridSobra, "cxGridSobra");
+    cxGridSobra->setDataSource(DS_MateriaPrima);
+    for (QWidget* page : {TabMixCorte, TabItensProduzir, TabMateriaPrima, TabEscalaAbate, tbInsumos,
+                          tbOutrosInsumosConjunto, tbFechamento, tb_BeneficiamentoEx, TabSobra})
+        PageControl1->addTab(page, QString());
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this] { module::runGuarded([this] { onTabChanged(); }); });
+}
+
+QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createSingleGridTab(const char* name, framework::DataGrid*& created,
+                                                                 const char* gridName)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    created = grid(gridName, nullptr, page);
+    (new QVBoxLayout(page))->addWidget(created);
+    return page;
+}
+
+QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createItemsTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabItensProduzir"));
+    cxGridItens = grid("cxGridItens", DS_ItemTabelaPCP, page);
+    cxGridItens->setEditableHook([this](int, const framework::GridColumn& column) {
+        return edicao.header && isShiftColumn(column.fieldName);
+    });
+    cxGridItens->setCheckChangeHook([this](const framework::DatasetGridModel::CheckChange& change) {
+        return shiftCellAccepted(change.fieldName, change.newValue, TurnoItemRecusado);
+    });
+    (new QVBoxLayout(page))->addWidget(cxGridItens);
+    return page;
+}
+
+QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createRawMaterialTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabMateriaPrima"));
+    cxGridMateriaPrima = grid("cxGridMateriaPrima", DS_MateriaPrima, page);
+    cxGridMateriaPrima->setEditableHook([this](int, const framework::GridColumn& column) {
+        return edicao.header && isShiftColumn(column.fieldName);
+    });
+    cxGridMateriaPrima->setCheckChangeHook([this](const framework::DatasetGridModel::CheckChange& change) {
+        return shiftCellAccepted(change.fieldName, change.newValue, TurnoMateriaRecusado);
+    });
+    gbMateriaPrimaManual = new QGroupBox(page);
+    gbMateriaPrimaManual->setObjectName(QStringLiteral("gbMateriaPrimaManual"));
+    cxGridMateriaPrimaManual =
+        grid("cxGridMateriaPrimaManual", new db::DataSource(Q_MateriaPrimaManual, this), gbMateriaPrimaManual);
+    (new QVBoxLayout(gbMateriaPrimaManual))->addWidget(cxGridMateriaPrimaManual);
+    pnlAtualizarMateriaPrima = panel("pnlAtualizarMateriaPrima", page);
+    btnAtualizarMateriaPrima = tabButton("btnAtualizarMateriaPrima", pnlAtualizarMateriaPrima);
+    auto* refresh = new QHBoxLayout(pnlAtualizarMateriaPrima);
+    refresh->addWidget(btnAtualizarMateriaPrima);
+    refresh->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(pnlAtualizarMateriaPrima);
+    layout->addWidget(cxGridMateriaPrima, 2);
+    layout->addWidget(gbMateriaPrimaManual, 1);
+    return page;
+}
+
+QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createInputsTab(const char* name, QFrame*& closingPanel,
+                                                             framework::DBLookupComboBox*& closingChoice,
+                                                             framework::DataGrid*& inputs)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    const QByteArray suffix = QByteArray(name) == "tbInsumos" ? QByteArray() : QByteArray("Conjunto");
+    closingPanel = panel(("pnlEncerramentoInsumos" + suffix).constData(), page);
+    closingChoice = new framework::DBLookupComboBox(closingPanel);
+    closingChoice->setObjectName(QString::fromLatin1("cbEncerramentoInsumos" + suffix));
+    closingChoice->setListSource(new db::DataSource(Q_TabelaPcpEncerramento, this));
+    closingChoice->setKeyField(QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"));
+    closingChoice->setListField(QStringLiteral("DESCRICAO"));
+    closingChoice->setMinimumWidth(220);
+    auto* choice = new QHBoxLayout(closingPanel);
+    choice->addWidget(label(("LabelEncerramentoInsumos" + suffix).constData(), closingPanel));
+    choice->addWidget(closingChoice);
+    choice->addStretch();
+    inputs = grid(("cxGridInsumos" + suffix).constData(), ds_insumos, page);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(closingPanel);
+    layout->addWidget(inputs, 1);
+    return page;
+}
+
+QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createClosingTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tbFechamento"));
+    btnEncerrarProducao = tabButton("btnEncerrarProducao", page);
+    btnConsumoInsumos = tabButton("btnConsumoInsumos", page);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnEncerrarProducao);
+    buttons->addWidget(btnConsumoInsumos);
+    buttons->addStretch();
+    PageControlFechamento = new QTabWidget(page);
+    PageControlFechamento->setObjectName(QStringLiteral("PageControlFechamento"));
+    cxGridFechamentoAutomatico =
+        grid("cxGridFechamentoAutomatico", new db::DataSource(Q_FechamentoAutomatico, this), nullptr);
+    cxGridFechamentoManual = grid("cxGridFechamentoManual", new db::DataSource(Q_FechamentoManual, this), nullptr);
+    cxGridFechamentoManual->setEditableHook([this](int, const framework::GridColumn&) { return edicao.manualClosing; });
+    PageControlFechamento->addTab(cxGridFechamentoAutomatico, QString());
+    PageControlFechamento->addTab(cxGridFechamentoManual, QString());
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(buttons);
+    layout->addWidget(PageControlFechamento, 1);
+    return page;
+}
+
+QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createExternalProcessingTab()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tb_BeneficiamentoEx"));
+    cxGridRemessa = grid("cxGridRemessa", new db::DataSource(Q_Remessa, this), page);
+    cxGridRetorno = grid("cxGridRetorno", new db::DataSource(Q_Retorno, this), page);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(label("LabelRemessa", page));
+    layout->addWidget(cxGridRemessa, 1);
+    layout->addWidget(label("LabelRetorno", page));
+    layout->addWidget(cxGridRetorno, 1);
+    return page;
+}
+
+// ---- texts
+
+void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
+{
+    TF_DetailGrid5::retranslate();
+    setWindowTitle(text(WindowCaption));
+    if (!PageControl1)
+        return;
+    const struct {
+        const char* name;
+        const char* caption;
+    } labels[] = {{"LabelOrdem", OrdemCaption},
+                  {"LabelAbertura", AberturaCaption},
+                  {"LabelEncerramento", EncerramentoCaption},
+                  {"LabelFechamento", FechamentoCaption},
+                  {"LabelLinha", LinhaCaption},
+                  {"LabelProgramacao", ProgramacaoCaption},
+                  {"LabelDescricao", DescricaoCaption},
+                  {"LabelPrioridade", PrioridadeCaption},
+                  {"LabelOperacao", OperacaoCaption},
+                  {"LabelJustificativa", JustificativaCaption},
+                  {"LabelFamilia", FamiliaCaption},
+                  {"LabelTurno", TurnoCaption},
+                  {"LabelRecepcao", RecepcaoCaption},
+                  {"LabelEncerramentoInsumos", FechamentoCaption},
+                  {"LabelEncerramentoInsumosConjunto", FechamentoCaption},
+                  {"LabelRemessa", RemessaCaption},
+                  {"LabelRetorno", RetornoCaption}};
+    for (const auto& [name, caption] : labels)
+        findChild<QLabel*>(QString::fromLatin1(name))->setText(text(caption));
+    chkLoteAbateEtiqueta->setText(text(LoteAbateEtiquetaCaption));
+    const char* shiftCaptions[] = {Turno1Caption, Turno2Caption, Turno3Caption, Turno4Caption};
+    framework::DBCheckBox* boxes[] = {chkTurno1, chkTurno2, chkTurno3, chkTurno4};
+    for (int shift = 0; shift < 4; ++shift)
+        boxes[shift]->setText(text(shiftCaptions[shift]));
+    B_Fechar->setToolTip(text(FecharHint));
+    b_encerrarOpTendal->setToolTip(text(FecharHint));
+    setTwoWayCaptions();
+    ExibeOperacao();
+    gbMateriaPrimaManual->setTitle(text(MateriaPrimaGroup));
+    btnAtualizarMateriaPrima->setText(text(AtualizarMateriaPrimaCaption));
+    btnConsumoInsumos->setText(text(ConsumoInsumosCaption));
+    PageControlFechamento->setTabText(0, text(ItensProduzidosTab));
+    PageControlFechamento->setTabText(1, text(MateriaPrimaConsumidaTab));
+    retranslateTabs();
+    setGridColumns();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::retranslateTabs()
+{
+    const struct {
+        QWidget* tab;
+        const char* caption;
+    } tabs[] = {{TabMixCorte, MixCorteTab},
+                {TabItensProduzir, originDestinationCaptions_ ? DestinoTab : ItensProduzirTab},
+                {TabMateriaPrima, originDestinationCaptions_ ? OrigemTab : MateriaPrimaTab},
+                {TabEscalaAbate, EscalaAbateTab},
+                {tbInsumos, InsumosTab},
+                {tbOutrosInsumosConjunto, InsumosConjuntoTab},
+                {tbFechamento, FechamentoTab},
+                {tb_BeneficiamentoEx, BeneficiamentoTab},
+                {TabSobra, SobrasTab}};
+    for (const auto& [tab, caption] : tabs)
+        PageControl1->setTabText(PageControl1->indexOf(tab), text(caption));
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
+{
+    using framework::GridColumn;
+    const auto column = [](const char* field, const char* caption, int width = 80) {
+        return GridColumn(QString::fromLatin1(field), text(caption), width);
+    };
+    const auto hidden = [&](const char* field, const char* caption) {
+        GridColumn created = column(field, caption);
+        created.visible = false;
+        return created;
+    };
+    const auto shifts = [&](QList<GridColumn> columns) {
+        const char* captions[] = {Turno1Caption, Turno2Caption, Turno3Caption, Turno4Caption};
+        for (int shift = 0; shift < 4; ++shift) {
+            GridColumn box = column(QByteArray("TURNO" + QByteArray::number(shift + 1)).constData(), captions[shift], 36);
+            box.editor = framework::GridEditorKind::CheckBox;
+            columns << box;
+        }
+        return columns;
+    };
+    const GridColumn process = hidden("PROCESSO", ProcessoTitle);
+    const GridColumn code = column("CODIGO_PRODUTO", CodigoTitle);
+    const GridColumn quantity = column("QUANTIDADE", QuantidadeTitle);
+    cxGridItens->setColumns(shifts({process, code, column("NOME_PRODUTO", DescricaoTitle, 300),
+                                    column("QUANTIDADE_PRODUZIR", QuantidadeTitle)}));
+    cxGridItens->setBands({{QString(), {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("NOME_PRODUTO"),
+                                        QStringLiteral("QUANTIDADE_PRODUZIR")}},
+                           {text(TurnoCaption), shiftColumnNames()}});
+    const GridColumn rawDescription = column("DESCRICAO_PRODUTO", DescricaoTitle, 300);
+    cxGridMateriaPrima->setColumns(
+        shifts({process, code, rawDescription, column("UNIDADE_MEDIDA", UnidadeTitle, 50), quantity}));
+    cxGridSobra->setColumns({process, code, rawDescription, quantity});
+    cxGridMateriaPrimaManual->setColumns({process, code, rawDescription, column("PESO", PesoTitle)});
+    for (framework::DataGrid* inputs : {cxGridInsumos, cxGridInsumosConjunto})
+        inputs->setColumns({process, code, rawDescription, column("CODIGO_MATERIAL", CodigoTitle),
+                            column("NOME_MATERIAL", MaterialTitle, 240), column("UNIDADE_MEDIDA", UnidadeTitle, 50),
+                            column("CONSUMO_PREVISTO", PrevistoTitle), column("RASTREADO", RastreadoTitle, 70)});
+    for (framework::DataGrid* closing : {cxGridFechamentoAutomatico, cxGridFechamentoManual})
+        closing->setColumns({process, code, rawDescription, column("PROGRAMADO", ProgramadoTitle),
+                             column("QUANTIDADE_PRODUZIR", QuantidadeTitle)});
+    cxGridMixCorte->setColumns({column("ID_MIX_CORTE", CodigoTitle), column("DESCRICAO_MIX_CORTE", DescricaoTitle, 300),
+                                column("QUANTIDADE_PROGRAMADA", ProgramadoTitle)});
+    cxGridEscalaAbate->setColumns({column("SEQUENCIA", SequenciaTitle), column("NUMERO_LOTE", LoteTitle),
+                                   column("PECUARISTA", PecuaristaTitle, 240), quantity});
+    cxGridRemessa->setColumns({column("NOTA_SAIDA", DocumentoTitle), column("DATA_EMISSAO", EmissaoTitle),
+                               column("RAZAO_SOCIAL", RazaoSocialTitle, 300)});
+    cxGridRetorno->setColumns({column("NOTA_ENTRADA", DocumentoTitle), column("DATA_EMISSAO", EmissaoTitle),
+                               column("RAZAO_SOCIAL", RazaoSocialTitle, 300)});
+}
+
+} // namespace pcp::order

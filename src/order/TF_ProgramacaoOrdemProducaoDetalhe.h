@@ -1,0 +1,263 @@
+#pragma once
+
+#include "order_editing.h"
+
+#include "framework/TF_DetailGrid5.h"
+
+#include "db/update_statements.h"
+
+#include <QVariant>
+#include <functional>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+namespace pcp::framework {
+class DBCheckBox;
+class DBDateEdit;
+class DBEdit;
+class DBLookupComboBox;
+class DBMemo;
+class DBNumericEdit;
+class DBRadioGroup;
+class DataGrid;
+}
+
+namespace pcp::order {
+
+// One production order: its header on the schedule list's current row, and
+// its items, raw material, inputs, mixes, slaughter schedule, external
+// processing and closing on tabs. Created once by the list; every show
+// rebuilds what is visible and what may be changed from the order and its
+// line.
+class TF_ProgramacaoOrdemProducaoDetalhe : public framework::TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    // `listLines` is the list's query of production lines, positioned on the
+    // line the user picked.
+    TF_ProgramacaoOrdemProducaoDetalhe(db::Dataset& listLines, QWidget* parent = nullptr);
+    ~TF_ProgramacaoOrdemProducaoDetalhe() override;
+
+    // The list's close-or-reopen routine ('F' closes, 'R' reopens); while
+    // the list has none the close button stays hidden.
+    std::function<void(QChar action, QToolButton& button)> fechaReabreOrdem;
+    // Whether B_Fechar closes ('F') or reopens ('R') the order; the list sets it.
+    QChar modoFechar = QLatin1Char('F');
+
+    // ---- state other screens read
+    QStringList sql_item_pcp;
+    int v_versao_controle_estoque = 0;
+    QString vFormaEntradaPadrao;
+    bool habilitadoUE = false;
+    QString situacao_anterior;
+    QString sender_insert;
+    int alterou_Item = 0;
+    qint64 vid_linha_producao = 0;
+    int distribuiProducaoOrdemVenda = 0;
+    QVariant quantidade_anterior;
+    QVariant Registro_Rotulo_Anterior;
+    QString situacao_atual;
+    bool inserindo = false;
+    QVariant vIdOrdemVenda;
+    QVariant vEmpresaOrdemVenda;
+    QVariant id_endereco_almox;
+    // What may be changed, as the last show, pause or release left it.
+    OrderEditing edicao;
+
+    // ---- queries
+    db::Dataset* Q_Linha = nullptr;
+    db::Dataset* Q_Parametros = nullptr;
+    db::Dataset* Q_ParametroMateriais = nullptr;
+    db::Dataset* Q_ItemTabelaPCP = nullptr;
+    db::Dataset* Q_MateriaPrima = nullptr;
+    db::Dataset* Q_MateriaPrimaManual = nullptr;
+    db::Dataset* Q_Retorno = nullptr;
+    db::Dataset* Q_Remessa = nullptr;
+    db::Dataset* Q_TipoRetorno = nullptr;
+    db::Dataset* Q_TipoCusto = nullptr;
+    db::Dataset* Q_TurnoProducao = nullptr;
+    db::Dataset* Q_EspecieEmbalagem = nullptr;
+    db::Dataset* Q_TabelaPcpEncerramento = nullptr;
+    db::Dataset* Q_Insumos = nullptr;
+    db::Dataset* Q_MixCorte = nullptr;
+    db::Dataset* Q_EscalaAbate = nullptr;
+    db::Dataset* Q_FechamentoAutomatico = nullptr;
+    db::Dataset* Q_FechamentoManual = nullptr;
+    db::Dataset* Q_Status = nullptr;
+    db::DataSource* DS_ItemTabelaPCP = nullptr;
+    db::DataSource* DS_MateriaPrima = nullptr;
+    db::DataSource* ds_insumos = nullptr;
+    db::DataSource* DS_Status = nullptr;
+
+    // ---- tool bar
+    QToolButton* B_Pausar = nullptr;
+    QToolButton* B_Fechar = nullptr;
+    QToolButton* b_encerrarOpTendal = nullptr;
+    QToolButton* B_LiberarProgramacao = nullptr;
+
+    // ---- header
+    QFrame* Panel1 = nullptr;
+    framework::DBEdit* DBEditOrdem = nullptr;
+    framework::DBEdit* DBEditAbertura = nullptr;
+    QLabel* lblSituacao = nullptr;
+    framework::DBEdit* DBEditEncerramento = nullptr;
+    framework::DBEdit* DBEditFechamento = nullptr;
+    framework::DBEdit* DBEditUsuarioFechamento = nullptr;
+    framework::DBEdit* DBEdit6 = nullptr;
+    QToolButton* btnLinha = nullptr;
+    framework::DBEdit* DBEditDescricaoLinha = nullptr;
+    framework::DBDateEdit* DBEditProgramacao = nullptr;
+    framework::DBEdit* DBEditDescricao = nullptr;
+    framework::DBNumericEdit* DBEditPrioridade = nullptr;
+    framework::DBRadioGroup* cxDBRadioGroup1 = nullptr;
+    framework::DBMemo* DBMemoJustificativa = nullptr;
+    framework::DBEdit* DBEditFamilia = nullptr;
+    QToolButton* btnFamilia = nullptr;
+    framework::DBEdit* DBEditDescricaoFamilia = nullptr;
+    QFrame* pnlLoteAbateEtiqueta = nullptr;
+    framework::DBCheckBox* chkLoteAbateEtiqueta = nullptr;
+    QFrame* pnlTurnoProducao = nullptr;
+    framework::DBCheckBox* chkTurno1 = nullptr;
+    framework::DBCheckBox* chkTurno2 = nullptr;
+    framework::DBCheckBox* chkTurno3 = nullptr;
+    framework::DBCheckBox* chkTurno4 = nullptr;
+    QFrame* pnlRecepcaoProdutos = nullptr;
+    framework::DBEdit* DBEditRecepcao = nullptr;
+    QToolButton* btnRecepcao = nullptr;
+    framework::DBEdit* DBEditNomeFornecedor = nullptr;
+
+    // ---- tabs
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabMixCorte = nullptr;
+    QWidget* TabItensProduzir = nullptr;
+    QWidget* TabMateriaPrima = nullptr;
+    QWidget* TabEscalaAbate = nullptr;
+    QWidget* tbInsumos = nullptr;
+    QWidget* tbOutrosInsumosConjunto = nullptr;
+    QWidget* tbFechamento = nullptr;
+    QWidget* tb_BeneficiamentoEx = nullptr;
+    QWidget* TabSobra = nullptr;
+    framework::DataGrid* cxGridItens = nullptr;
+    framework::DataGrid* cxGridMateriaPrima = nullptr;
+    QGroupBox* gbMateriaPrimaManual = nullptr;
+    framework::DataGrid* cxGridMateriaPrimaManual = nullptr;
+    QFrame* pnlAtualizarMateriaPrima = nullptr;
+    QToolButton* btnAtualizarMateriaPrima = nullptr;
+    framework::DataGrid* cxGridSobra = nullptr;
+    framework::DataGrid* cxGridEscalaAbate = nullptr;
+    framework::DataGrid* cxGridMixCorte = nullptr;
+    QFrame* pnlEncerramentoInsumos = nullptr;
+    framework::DBLookupComboBox* cbEncerramentoInsumos = nullptr;
+    framework::DataGrid* cxGridInsumos = nullptr;
+    QFrame* pnlEncerramentoInsumosConjunto = nullptr;
+    framework::DBLookupComboBox* cbEncerramentoInsumosConjunto = nullptr;
+    framework::DataGrid* cxGridInsumosConjunto = nullptr;
+    QToolButton* btnEncerrarProducao = nullptr;
+    QToolButton* btnConsumoInsumos = nullptr;
+    QTabWidget* PageControlFechamento = nullptr;
+    framework::DataGrid* cxGridFechamentoAutomatico = nullptr;
+    framework::DataGrid* cxGridFechamentoManual = nullptr;
+    framework::DataGrid* cxGridRemessa = nullptr;
+    framework::DataGrid* cxGridRetorno = nullptr;
+
+    // Sets the shift column `vTurno` ("TURNO1".."TURNO4") to `vValor` on every
+    // item and raw-material line of the order, both or neither, then reloads
+    // both at the rows that were current.
+    void AtualizaTurnoItens(const QString& vTurno, int vValor, qint64 idTabelaPcp);
+
+    // The enabling rules; the list and the order actions rerun some of them.
+    void ExibeOperacao();
+    void HabilitaBotoes();
+    void VerificaSituacao();
+    void VerificaReprocesso();
+    void HabilitaTabMateriaPrima();
+    void HabilitaTabEscala();
+    void ExibeAbasInsumos();
+    void ExibeLoteAbateEtiqueta();
+    void ExibeTurnoProducao();
+    void AjustaQntdTurnos();
+    void ExibeRecepcaoProdutos();
+    void OrganizaAbas();
+
+    // Reopens `query` at the row that was current; a failure is logged and
+    // leaves the query as the reopen left it.
+    static void AtualizaMantendoPosicao(db::Dataset& query);
+
+    // Field exits and lookups of the header (refusals throw EAbort).
+    void DBEditFamiliaExit();
+    void btnFamiliaClick();
+    void DBEdit6Exit();
+    void btnLinhaClick();
+    void DBEditRecepcaoExit();
+    void btnRecepcaoClick();
+    void cxDBRadioGroup1Exit();
+    void DBEditProgramacaoExit();
+    // A header shift check box was ticked or cleared.
+    void chkTurnoClick(int shift);
+
+    void B_PausarClick();
+    void B_FecharClick();
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+
+protected:
+    void FormShow() override;
+    void closeEvent(QCloseEvent* event) override;
+    void retranslate() override;
+
+private:
+    db::Dataset& listLines_;
+    db::UpdateStatements updItemTabelaPCP_;
+    db::UpdateStatements updMateriaPrima_;
+    db::UpdateStatements updMixCorte_;
+    bool tabAreaHidden_ = false;
+    // The operations the chosen line offers, in the radio group's order.
+    QStringList offeredOperations_;
+    // Two-way buttons: the mode, from which the caption follows.
+    bool pauseReactivates_ = false;
+    bool endReactivates_ = false;
+    bool releaseUndoes_ = false;
+    // Reclassification names the raw-material and item tabs by direction.
+    bool originDestinationCaptions_ = false;
+
+    db::Dataset* query(const char* name, const QStringList& sql);
+    void createHeader();
+    void createToolBarButtons();
+    void createTabs();
+    QWidget* createItemsTab();
+    QWidget* createRawMaterialTab();
+    QWidget* createInputsTab(const char* name, QFrame*& closingPanel, framework::DBLookupComboBox*& closingChoice,
+                             framework::DataGrid*& grid);
+    QWidget* createClosingTab();
+    QWidget* createExternalProcessingTab();
+    QWidget* createSingleGridTab(const char* name, framework::DataGrid*& grid, const char* gridName);
+
+    QVariant row(const char* field) const;
+    void setRow(const char* field, const QVariant& value);
+    bool rowEditing() const;
+    bool rowInserting() const;
+    QString chosenLine(const char* field) const;
+    bool tabVisible(QWidget* tab) const;
+    void setTabVisible(QWidget* tab, bool visible);
+    // Puts the visible tabs in this order, the rest after them.
+    void placeTabs(std::initializer_list<QWidget*> order);
+    void reopenChildQueries();
+    void applyLineFlags();
+    void applyEditing();
+    void applyTabAreaForProcessType();
+    void paintSituationLabel();
+    void setTwoWayCaptions();
+    void onTabChanged();
+    void reopenClosingChoices();
+    // The closing tab's grids; their full refresh comes with the closing rules.
+    void reopenClosingTab();
+    bool workflowOn() const;
+    // A shift ticked in an item or raw-material row needs the same shift on the order.
+    bool shiftCellAccepted(const QString& column, const QVariant& value, const char* refusal);
+    void retranslateTabs();
+    void setGridColumns();
+};
+
+} // namespace pcp::order
