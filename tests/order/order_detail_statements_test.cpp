@@ -226,4 +226,78 @@ TEST_F(OrderWithChildren, AShiftTickedOnAnItemOrARawMaterialLineIsStored)
               QStringLiteral("1/10"));
 }
 
+TEST_F(OrderWithChildren, InputsOfEndingsAreSummedUnderKeyZeroForTheEndingChosen)
+{
+    run(QStringLiteral("insert into valto_mat.material (codigo_material, nome) values (1, 'Caixa')"));
+    run(QStringLiteral("insert into valto_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento, id_tabela_pcp,"
+                       " tipo_encerramento, data_encerramento) values (6, 1, 'E', '2026-12-31')"));
+    run(QStringLiteral("insert into valto_pcp.item_tabela_pcp_insumo (id_item_tabela_pcp_insumo, id_tabela_pcp,"
+                       " sequencial_produto, codigo_material, origem, consumo_real, id_tabela_pcp_encerramento)"
+                       " values (11, 1, 1, 1, 'F', 1, null), (12, 1, 1, 1, 'F', 2, 5), (13, 1, 1, 1, 'F', 3, 6)"));
+    const auto inputs = [this](int ending) {
+        return opened(orderInputsStatement(), {{QStringLiteral("ID_TABELA_PCP"), 1},
+                                               {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), ending}});
+    };
+    auto all = inputs(0);
+    EXPECT_EQ(column(*all, "ID_ITEM_TABELA_PCP_INSUMO"), (QStringList{QStringLiteral("0"), QStringLiteral("11")}));
+    EXPECT_EQ(column(*all, "CONSUMO_REAL"), (QStringList{QStringLiteral("5"), QStringLiteral("1")}));
+    EXPECT_EQ(column(*all, "PROCESSO"), (QStringList(2, QStringLiteral("2 - Embalagem"))));
+    auto first = inputs(5);
+    EXPECT_EQ(column(*first, "CONSUMO_REAL"), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+}
+
+TEST_F(OrderWithChildren, YieldRowsShareTheInputThatTheOutputAndStandardYieldsLeave)
+{
+    run(QStringLiteral("update valto_ven.produto set movimentacao_producao = 'M' where sequencial_produto = 1"));
+    run(QStringLiteral("insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao) values"
+                       " (4, 'CP', 'Capa'), (5, 'OS', 'Osso')"));
+    run(QStringLiteral("insert into valto_pcp.familia (id_familia, codigo_familia, descricao) values (1, 'BOI', 'Boi')"));
+    run(QStringLiteral("insert into valto_pcp.grupo (id_grupo, codigo_grupo, id_familia, sequencial_produto,"
+                       " rendimento_padrao, apuracao_rendimento) values"
+                       " (1, 'G1', 1, 2, 20, 'R'), (2, 'G2', 1, 4, 30, 'R'), (3, 'G3', 1, 5, null, 'D')"));
+    run(QStringLiteral("insert into valto_pcp.grupo_materia_prima values (3, 1), (3, 2)"));
+    run(QStringLiteral("insert into valto_pcp.parametro_lote (id_parametro_lote, numero_lote, codigo_empresa)"
+                       " values (1, 'L1', 1)"));
+    run(QStringLiteral("insert into valto_pec.pesagem_desossa (id_ordem_producao, sequencial_produto,"
+                       " id_parametro_lote, peso) values (1, 3, 1, 60), (1, 3, 1, 40), (1, 3, null, 500)"));
+    auto rows = opened(manualClosingStatement(), {{QStringLiteral("ID_TABELA_PCP"), 1},
+                                                  {QStringLiteral("PESO_SAIDA"), 10},
+                                                  {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("BOI")}});
+    EXPECT_EQ(column(*rows, "TIPO"), (QStringList{QStringLiteral("M"), QStringLiteral("R"), QStringLiteral("R"),
+                                                  QStringLiteral("D")}));
+    EXPECT_EQ(column(*rows, "CODIGO_PRODUTO"), (QStringList{QStringLiteral("P1"), QStringLiteral("CP"),
+                                                            QStringLiteral("P2"), QStringLiteral("OS")}));
+    const int quantity = rows->fieldByName(QStringLiteral("QUANTIDADE_PRODUZIDA")).index();
+    const int standard = rows->fieldByName(QStringLiteral("QUANTIDADE_PRODUZIDA_PADRAO")).index();
+    const std::vector<std::pair<double, double>> expected{{30, 50}, {20, 50}, {40, 0}};
+    for (int row = 1; row < 4; ++row) {
+        EXPECT_DOUBLE_EQ(rows->valueAt(row, quantity).toDouble(), expected[row - 1].first) << row;
+        EXPECT_DOUBLE_EQ(rows->valueAt(row, standard).toDouble(), expected[row - 1].second) << row;
+    }
+}
+
+TEST_F(OrderWithChildren, EachSlaughterLotStartsWhenTheLotsBeforeItAreDone)
+{
+    run(QStringLiteral("insert into valto_mat.material (codigo_material, nome) values (1, 'Boi vivo'), (2, 'Suíno vivo')"));
+    run(QStringLiteral("update valto_ven.produto set codigo_material = sequencial_produto where sequencial_produto in (1, 2)"));
+    run(QStringLiteral("insert into valto_pcp.familia (id_familia, codigo_familia, descricao) values (1, 'BOI', 'Boi')"));
+    run(QStringLiteral("insert into valto_pcp.familia_materia_prima values (1, 1)"));
+    run(QStringLiteral("insert into valto_pec.especie_gado values (1, 'Bovino', 1), (2, 'Suíno', 2)"));
+    run(QStringLiteral("insert into valto_pec.parametros (codigo_empresa, hora_inicio_abate, quantidade_cabeca_abate_hora)"
+                       " values (1, '06:00', 50)"));
+    run(QStringLiteral("insert into valto_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, data_abate)"
+                       " values (1, 1, '2026-12-15'), (2, 1, '2026-12-15'), (3, 1, '2026-12-15')"));
+    run(QStringLiteral("insert into valto_pec.ordem_compra_gado_item values (1, 1, 1, 100), (2, 2, 1, 25), (3, 3, 2, 80)"));
+    run(QStringLiteral("insert into valto_pec.lote_abate (id_lote_abate, data, numero_lote, sequencia,"
+                       " id_ordem_compra_gado) values (1, '2026-12-15', 7, 2, 2), (2, '2026-12-15', 8, 1, 1),"
+                       " (3, '2026-12-15', 9, 3, 3), (4, '2026-12-16', 10, 1, 1)"));
+    auto rows = opened(slaughterScheduleStatement(), {{QStringLiteral("DATA_ABATE"), QDate(2026, 12, 15)},
+                                                      {QStringLiteral("CODIGO_EMPRESA"), 1},
+                                                      {QStringLiteral("ID_FAMILIA"), 1}});
+    EXPECT_EQ(column(*rows, "NUMERO_LOTE"), (QStringList{QStringLiteral("8"), QStringLiteral("7")}));
+    const int start = rows->fieldByName(QStringLiteral("PREVISAO_INICIO")).index();
+    EXPECT_EQ(rows->valueAt(0, start).toDateTime().time(), QTime(6, 0));
+    EXPECT_EQ(rows->valueAt(1, start).toDateTime().time(), QTime(8, 0)) << "100 head at 50 an hour";
+}
+
 } // namespace
