@@ -204,6 +204,8 @@ public:
 
 protected:
     void FormShow() override;
+    // Also while read-only: the screen must show the order it is given.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void retranslate() override;
 
@@ -251,8 +253,6 @@ private:
     void setTwoWayCaptions();
     void onTabChanged();
     void reopenClosingChoices();
-    // The closing tab's grids; their full refresh comes with the closing rules.
-    void reopenClosingTab();
     bool workflowOn() const;
     // A shift ticked in an item or raw-material row needs the same shift on the order.
     bool shiftCellAccepted(const QString& column, const QVariant& value, const char* refusal);

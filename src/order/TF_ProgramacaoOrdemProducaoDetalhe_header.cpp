@@ -96,8 +96,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEditFamiliaExit()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::btnFamiliaClick()
 {
-    if (!btnFamilia->isEnabled())
-        return;
     if (Q_ItemTabelaPCP->isActive() && !Q_ItemTabelaPCP->isEmpty() && !blank(row("CODIGO_FAMILIA"))) {
         module::messages().warning(text(FamiliaComItens), text(AdvertenciaTitle));
         throw EAbort();
@@ -159,16 +157,21 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit()
                   {"FORMA_ENTRADA_PADRAO", 7},
                   {"DATA_PRODUCAO_IGUAL_PROGRAM", 8},
                   {"VALIDA_DATA_ENCERRAMENTO_OP", 9},
-                  {"PRODUCAO_CONJUNTA", 10},
                   {"OBRIGA_ORDEM_RECEBIMENTO_OP", 11}};
     for (const auto& [field, column] : copied)
         setRow(field, found.value(0, column));
     vFormaEntradaPadrao = found.value(0, 7).toString();
-    if (!type.isEmpty())
-        setRow("ORIGEM", type == QLatin1String("D") ? QStringLiteral("P") : type);
+    // What the order keeps of its line is set when the order gets the line,
+    // never by merely opening it.
+    const bool lineChanged = line.toLongLong() != vid_linha_producao;
+    if (rowInserting() || lineChanged) {
+        setRow("PRODUCAO_CONJUNTA", found.value(0, 10));
+        if (!type.isEmpty())
+            setRow("ORIGEM", type == QLatin1String("D") ? QStringLiteral("P") : type);
+    }
     HabilitaTabMateriaPrima();
     HabilitaTabEscala();
-    if (line.toLongLong() != vid_linha_producao) {
+    if (lineChanged) {
         const QVariant highest = db::scratchValue(
             session(),
             QStringLiteral("select /*PRG# 7174*/ coalesce(max(prioridade), 0) from valto_pcp.tabela_pcp"

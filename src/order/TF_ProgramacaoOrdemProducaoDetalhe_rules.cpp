@@ -18,6 +18,7 @@
 #include "module/TDataModule_Library.h"
 #include "module/configuration_values.h"
 #include "module/database_identity.h"
+#include "module/handler_guard.h"
 
 #include "db/data_source.h"
 #include "db/dataset.h"
@@ -118,6 +119,15 @@ bool TF_ProgramacaoOrdemProducaoDetalhe::workflowOn() const
 
 // ---- showing
 
+void TF_ProgramacaoOrdemProducaoDetalhe::showEvent(QShowEvent* event)
+{
+    TF_DetailGrid5::showEvent(event);
+    // The read-only mode keeps the template from running the show sequence,
+    // which would leave the previous order's tabs and rows on the screen.
+    if (SavedObjects.showHandlerRemoved())
+        module::runGuarded([this] { FormShow(); });
+}
+
 void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
 {
     if (!MainTable || !MainTable->isActive())
@@ -189,8 +199,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     reopen(*Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")},
                         {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
     ExibeLoteAbateEtiqueta();
-    if (tabVisible(tbFechamento))
-        reopenClosingTab();
 
     if (tabVisible(TabMateriaPrima)) {
         const bool productShown = v_versao_controle_estoque != 1
@@ -254,12 +262,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyTabAreaForProcessType()
     }
 }
 
-void TF_ProgramacaoOrdemProducaoDetalhe::reopenClosingTab()
-{
-    for (db::Dataset* closing : {Q_FechamentoAutomatico, Q_FechamentoManual})
-        reopen(*closing, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")}});
-}
-
 void TF_ProgramacaoOrdemProducaoDetalhe::reopenClosingChoices()
 {
     reopen(*Q_TabelaPcpEncerramento, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")}});
@@ -321,6 +323,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
 {
     // A user without the update right sees the header but cannot change it.
     Panel1->setEnabled(edicao.header && !NO_Update);
+    pnlRecepcaoProdutos->setEnabled(edicao.header && !NO_Update);
     if (!SavedObjects.active()) {
         B_Grava->setEnabled(edicao.header);
         Grava1->setEnabled(edicao.header);
@@ -342,7 +345,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabMateriaPrima()
     const bool weighed = type != QLatin1String("T") || v_versao_controle_estoque != 2
                              ? row("PESAGEM").toInt() == 1
                              : true;
-    setTabVisible(TabMateriaPrima, weighed);
+    // External processing takes the raw material's place for good.
+    setTabVisible(TabMateriaPrima, weighed && type != QLatin1String("B"));
     gbMateriaPrimaManual->setVisible(v_versao_controle_estoque == 2 && vFormaEntradaPadrao == QLatin1String("M"));
 }
 
@@ -378,19 +382,20 @@ void TF_ProgramacaoOrdemProducaoDetalhe::ExibeLoteAbateEtiqueta()
 {
     pnlLoteAbateEtiqueta->show();
     const int onLabels = currentFlag(*Q_Linha, "LOTE_ABATE_ETIQUETA");
+    // Only a new order takes the line's rule; an existing one keeps what it stored.
+    const bool newOrder = rowInserting();
     if (onLabels == 0 || !tabVisible(TabMateriaPrima)) {
-        if (rowEditing() && row("LOTE_ABATE_ETIQUETA").toInt() != 0)
+        if (newOrder)
             setRow("LOTE_ABATE_ETIQUETA", 0);
         pnlLoteAbateEtiqueta->hide();
         return;
     }
     if (onLabels == 1 && currentFlag(*Q_Linha, "LOTE_ABATE_ETIQUETA_OP") == 1) {
-        // Only a new order takes the line's default; an existing one keeps its choice.
-        if (rowInserting())
+        if (newOrder)
             setRow("LOTE_ABATE_ETIQUETA", currentFlag(*Q_Linha, "LOTE_ABATE_ETIQUETA_OP_DEFAULT") == 1 ? 1 : 0);
         pnlLoteAbateEtiqueta->setEnabled(true);
     } else {
-        if (rowEditing() && row("LOTE_ABATE_ETIQUETA").toInt() != 1)
+        if (newOrder)
             setRow("LOTE_ABATE_ETIQUETA", 1);
         pnlLoteAbateEtiqueta->setEnabled(false);
     }
@@ -401,7 +406,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::ExibeLoteAbateEtiqueta()
                                                {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")}})
                                   .toInt()
                               > 0;
-        pnlLoteAbateEtiqueta->setEnabled(!produced);
+        pnlLoteAbateEtiqueta->setEnabled(!produced && !NO_Update);
     }
 }
 
@@ -522,8 +527,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::onTabChanged()
     if (!MainTable || !MainTable->isActive() || !isVisible())
         return;
     QWidget* current = PageControl1->currentWidget();
-    if (current == tbFechamento)
-        reopenClosingTab();
     const int leftovers = current == TabSobra ? 1 : 0;
     if (!Q_MateriaPrima->isActive() || Q_MateriaPrima->param(QStringLiteral("SOBRA")).toInt() != leftovers)
         reopen(*Q_MateriaPrima, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")},
