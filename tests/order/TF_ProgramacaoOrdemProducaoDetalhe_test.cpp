@@ -138,6 +138,8 @@ protected:
                 .arg(order));
     }
 
+    // The plant's one configuration row: stock control version 2 unless
+    // `assignments` says otherwise.
     void setConfiguration(const QString& assignments)
     {
         run("delete from valto.config_valto");
