@@ -194,6 +194,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createToolBarButtons()
     B_Fechar = add("B_Fechar", TagFechar, &TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick);
     b_encerrarOpTendal = add("b_encerrarOpTendal", TagEncerrarOpTendal, nullptr);
     B_LiberarProgramacao = add("B_LiberarProgramacao", TagLiberarProgramacao, nullptr);
+    // Their captions are longer than a tool bar button's usual width.
+    for (QToolButton* wide : {B_Pausar, b_encerrarOpTendal, B_LiberarProgramacao})
+        wide->setFixedWidth(130);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::createHeader()
@@ -202,6 +205,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createHeader()
     Panel1 = panel("Panel1", ClientArea);
     DBEditOrdem = bound<DBEdit>("DBEditOrdem", "ID_TABELA_PCP", DS_MainTable, Panel1);
     DBEditOrdem->setReadOnly(true);
+    DBEditOrdem->setMinimumWidth(80);
     DBEditAbertura = bound<DBEdit>("DBEditAbertura", "DATA_ABERTURA", DS_MainTable, Panel1);
     DBEditAbertura->setReadOnly(true);
     lblSituacao = label("lblSituacao", Panel1);
@@ -214,6 +218,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createHeader()
     DBEditUsuarioFechamento = bound<DBEdit>("DBEditUsuarioFechamento", "USUARIO_FECHAMENTO", DS_Status, Panel1);
     for (DBEdit* edit : {DBEditEncerramento, DBEditFechamento, DBEditUsuarioFechamento})
         edit->setReadOnly(true);
+    for (DBEdit* stamp : {DBEditAbertura, DBEditEncerramento, DBEditFechamento})
+        stamp->setMinimumWidth(135);
     DBEdit6 = bound<DBEdit>("DBEdit6", "ID_LINHA_PRODUCAO", DS_MainTable, Panel1);
     btnLinha = lookupButton("btnLinha", Panel1);
     DBEdit6->setLookupButton(btnLinha);
@@ -553,9 +559,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
     const GridColumn quantity = column("QUANTIDADE", QuantidadeTitle);
     cxGridItens->setColumns(shifts({process, code, column("NOME_PRODUTO", DescricaoTitle, 300),
                                     column("QUANTIDADE_PRODUZIR", QuantidadeTitle)}));
-    cxGridItens->setBands({{QString(), {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("NOME_PRODUTO"),
-                                        QStringLiteral("QUANTIDADE_PRODUZIR")}},
-                           {text(TurnoCaption), shiftColumnNames()}});
+    cxGridItens->setBands({{text(TurnoCaption), shiftColumnNames()}});
     const GridColumn rawDescription = column("DESCRICAO_PRODUTO", DescricaoTitle, 300);
     cxGridMateriaPrima->setColumns(
         shifts({process, code, rawDescription, column("UNIDADE_MEDIDA", UnidadeTitle, 50), quantity}));

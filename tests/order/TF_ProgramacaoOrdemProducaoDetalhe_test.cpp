@@ -249,9 +249,9 @@ TEST_F(OrderDetail, TabsFollowTheLineTheStockVersionAndTheOperation)
         {"deboning", "D", 2, {}, {rawMaterial, leftovers, items, closing}, rawMaterial, true, true, false},
         {"tendal, stock version 1", "T", 1, {}, {rawMaterial, items, closing}, rawMaterial, false, true, false},
         {"tendal, stock version 2", "T", 2, {}, {rawMaterial, items, closing}, rawMaterial, true, true, false},
+        // The tab arrangement runs last and opens an external-processing order on its items.
         {"external processing", "B", 2, {},
-         {items, leftovers, QStringLiteral("Beneficiamento Externo"), closing},
-         QStringLiteral("Beneficiamento Externo"), true, false, false},
+         {items, leftovers, QStringLiteral("Beneficiamento Externo"), closing}, items, true, false, false},
         {"offal production", "M", 2, {},
          {QStringLiteral("Esc&ala Abate"), leftovers, items, closing}, QStringLiteral("Esc&ala Abate"), true, true, false},
         {"mix of cuts", "D", 2, QStringLiteral("utiliza_mix_corte = 1"),
@@ -434,13 +434,14 @@ TEST_F(OrderDetail, TheFamilyLookupListsActiveFamiliesOfTheLineUnlessTheOrderHas
     });
 }
 
-// Industrialised orders, whose list rows carry their stored shifts.
+// Orders of a deboning line that works in shifts: the header shows the
+// order's stored shifts, not only on industrialised lines.
 class OrderShifts : public OrderDetail {
 protected:
     void SetUp() override
     {
         OrderDetail::SetUp();
-        addLine(30, "I", QStringLiteral("utiliza_turno_producao = 1"));
+        addLine(30, "D", QStringLiteral("utiliza_turno_producao = 1"));
         run("insert into valto_pcp.turno_producao values (1, 'Manhã'), (2, 'Tarde')");
         for (const int order : {5, 6}) {
             addOrder(order, 30, QStringLiteral("turno1 = 1"));
@@ -464,6 +465,7 @@ TEST_F(OrderShifts, AHeaderShiftReachesTheItemsAndRawMaterialOfTheOrderOnly)
 {
     onDetail(30, 5, [&](Detail& detail) {
         EXPECT_TRUE(detail.pnlTurnoProducao->isVisibleTo(&detail));
+        EXPECT_TRUE(detail.chkTurno1->isChecked()) << "the order's stored shift";
         EXPECT_TRUE(detail.chkTurno2->isVisibleTo(&detail));
         EXPECT_FALSE(detail.chkTurno3->isVisibleTo(&detail)) << "the plant has no third shift";
         detail.chkTurno2->click();
