@@ -35,11 +35,11 @@
     <name>pcp::framework::DBEdit</name>
     <message>
         <source>&apos;%1&apos; não é um número válido.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; não é uma data válida.</source>
-        <translation>'%1' is not a valid date.</translation>
+        <translation>&apos;%1&apos; is not a valid date.</translation>
     </message>
 </context>
 <context>
@@ -593,10 +593,718 @@ Valid format : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Detalhes Programação de Produção</source>
+        <translation>Production Scheduling Details</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Data de Abertura</source>
+        <translation>Opening Date</translation>
+    </message>
+    <message>
+        <source>Encerramento</source>
+        <translation>Production end</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Scheduled for</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Obrigatório Lote Abate nas Etiquetas produzidas</source>
+        <translation>Slaughter lot required on produced labels</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Recepção Produto</source>
+        <translation>Product Receiving</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Reprocesso</source>
+        <translation>Reprocessing</translation>
+    </message>
+    <message>
+        <source>Reclassificação</source>
+        <translation>Reclassification</translation>
+    </message>
+    <message>
+        <source>&amp;Pausar</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Reativar Produção</source>
+        <translation>&amp;Reactivate Production</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
+    </message>
+    <message>
+        <source>Fechar Ordem de Produção</source>
+        <translation>Close Production Order</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Produção</source>
+        <translation>&amp;End Production</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar OP</source>
+        <translation>&amp;Release PO</translation>
+    </message>
+    <message>
+        <source>Liberar a OP para a Produção</source>
+        <translation>Release the PO to Production</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Liberação</source>
+        <translation>&amp;Undo Release</translation>
+    </message>
+    <message>
+        <source>Voltar OP para Digitação</source>
+        <translation>Return PO to Entry</translation>
+    </message>
+    <message>
+        <source>Mix Corte </source>
+        <translation>Cut Mix </translation>
+    </message>
+    <message>
+        <source>I&amp;tens a Produzir</source>
+        <translation>I&amp;tems to Produce</translation>
+    </message>
+    <message>
+        <source>&amp;Matéria-Prima</source>
+        <translation>&amp;Raw Material</translation>
+    </message>
+    <message>
+        <source>Esc&amp;ala Abate</source>
+        <translation>Sl&amp;aughter Schedule</translation>
+    </message>
+    <message>
+        <source>&amp;Outros Insumos</source>
+        <translation>&amp;Other Inputs</translation>
+    </message>
+    <message>
+        <source>Outros Insumos (Prod. Conjunta)</source>
+        <translation>Other Inputs (Joint Prod.)</translation>
+    </message>
+    <message>
+        <source>Fe&amp;chamento</source>
+        <translation>&amp;Closing</translation>
+    </message>
+    <message>
+        <source>Beneficiamento Externo</source>
+        <translation>External Processing</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Leftovers</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Matéria-Prima</source>
+        <translation>&amp;Update Raw Material</translation>
+    </message>
+    <message>
+        <source>Consumo Insumos</source>
+        <translation>Input Consumption</translation>
+    </message>
+    <message>
+        <source>Itens Produzidos</source>
+        <translation>Produced Items</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima Consumida</source>
+        <translation>Consumed Raw Material</translation>
+    </message>
+    <message>
+        <source>Remessa</source>
+        <translation>Shipment</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Traced</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Cattle Farmer</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo de processo da linha de produção!</source>
+        <translation>Attention! Yield family not registered in the System, or not of the production line's process type!</translation>
+    </message>
+    <message>
+        <source>Atenção! Família Rendimento Inativa no sistema!</source>
+        <translation>Attention! Yield Family inactive in the system!</translation>
+    </message>
+    <message>
+        <source>Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla</source>
+        <translation>Invalid operation! Delete the Items to produce to look up a Family</translation>
+    </message>
+    <message>
+        <source>Linha desativada!</source>
+        <translation>Line deactivated!</translation>
+    </message>
+    <message>
+        <source>Linha não Cadastrada no  Sistema!</source>
+        <translation>Line not registered in the System!</translation>
+    </message>
+    <message>
+        <source>Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>Receiving Order not registered or not of the Production Order's Company!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção.</source>
+        <translation>Attention! Only the Shifts given on the Production Order can be changed.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel alterar este Turno pois o mesmo não foi informado na Ordem Produção.</source>
+        <translation>Attention! This Shift cannot be changed because it was not given on the Production Order.</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a Ordem de Produção %1 ?</source>
+        <translation>Close Production Order %1 ?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a Ordem de Produção %1 ?</source>
+        <translation>Reopen Production Order %1 ?</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+</context>
+<context>
+    <name>pcp::schedule::SchedulePrintout</name>
+    <message>
+        <source>Programação Produção</source>
+        <translation>Production Schedule</translation>
+    </message>
+    <message>
+        <source>Linha Produção:</source>
+        <translation>Production Line:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Production Order:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Family:</translation>
+    </message>
+    <message>
+        <source>Data Programação:</source>
+        <translation>Scheduled Date:</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Reception</translation>
+    </message>
+    <message>
+        <source>Linha Abate</source>
+        <translation>Slaughter Line</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Leftover</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignore Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignore Reading</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Produtos a Produzir</source>
+        <translation>Products to Produce</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Shelf Life</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Etiqueta
+Data</source>
+        <translation>Label
+Date</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Estimat. Cx</source>
+        <translation>Est. Boxes</translation>
+    </message>
+    <message>
+        <source>Rotulo</source>
+        <translation>Label Reg.</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Valto - Sistemas Corporativos</source>
+        <translation>Valto - Corporate Systems</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
     <name>pcp::schedule::TF_ProgramacaoOrdemProducao</name>
+    <message>
+        <source>&amp;Liberar OP</source>
+        <translation>&amp;Release PO</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Liberação</source>
+        <translation>&amp;Undo Release</translation>
+    </message>
     <message>
         <source>Programação de Produção</source>
         <translation>Production Scheduling</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Genéricas</source>
+        <translation>Generic</translation>
+    </message>
+    <message>
+        <source>Programadas</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Industrializados</source>
+        <translation>Industrialised</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Base Date</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>O.P.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Data Abertura</source>
+        <translation>Opening Date</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Closing Date</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Insumos</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>Parent PO</translation>
+    </message>
+    <message>
+        <source>O. P.</source>
+        <translation>P. O.</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Scheduled for</translation>
+    </message>
+    <message>
+        <source>Ent</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Saí</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Ativação</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Controle Produção</source>
+        <translation>Production Control</translation>
+    </message>
+    <message>
+        <source>C&amp;opiar</source>
+        <translation>C&amp;opy</translation>
+    </message>
+    <message>
+        <source>N&amp;ova OP Mãe</source>
+        <translation>N&amp;ew Parent PO</translation>
+    </message>
+    <message>
+        <source>Encerrar</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar Consumo</source>
+        <translation>&amp;Generate Consumption</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a família !</source>
+        <translation>ATTENTION: The family must be given!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A linha de produção informada está desativada !</source>
+        <translation>ATTENTION: The production line given is deactivated!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATTENTION: The scheduling date must be given!</translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar o parâmetro &quot;Obrigatório Lote Abate nas Etiquetas produzidas&quot;, existem Lotes de Abate informados na aba &quot;Pesagem Matéria-Prima&quot;</source>
+        <translation>The setting &quot;Slaughter lot required on produced labels&quot; cannot be changed: slaughter lots were entered on the &quot;Raw Material Weighing&quot; tab</translation>
+    </message>
+    <message>
+        <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>Reception not registered or not of the Production Order&apos;s company!</translation>
+    </message>
+    <message>
+        <source>Deseja gerar o Consumo Teórico?</source>
+        <translation>Generate the theoretical consumption?</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico gerado com sucesso!</source>
+        <translation>Theoretical consumption generated successfully!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a OP Mãe %1?</source>
+        <translation>Delete parent PO %1?</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é permitido alterar a situação de uma Ordem de Produção fechada !</source>
+        <translation>ATTENTION: The status of a closed Production Order cannot be changed!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é permitido mover uma OP Mãe !</source>
+        <translation>ATTENTION: A parent PO cannot be moved!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é permitido mover uma Ordem de Produção encerrada ou fechada !</source>
+        <translation>ATTENTION: An ended or closed Production Order cannot be moved!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Usuário sem permissão para alterar a Ordem de Produção !</source>
+        <translation>ATTENTION: User not allowed to change the Production Order!</translation>
     </message>
 </context>
 </TS>

@@ -35,11 +35,11 @@
     <name>pcp::framework::DBEdit</name>
     <message>
         <source>&apos;%1&apos; não é um número válido.</source>
-        <translation>'%1' no es un número válido.</translation>
+        <translation>&apos;%1&apos; no es un número válido.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; não é uma data válida.</source>
-        <translation>'%1' no es una fecha válida.</translation>
+        <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
 </context>
 <context>
@@ -593,10 +593,718 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Detalhes Programação de Produção</source>
+        <translation>Detalles Programación de Producción</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Data de Abertura</source>
+        <translation>Fecha de Apertura</translation>
+    </message>
+    <message>
+        <source>Encerramento</source>
+        <translation>Cierre de producción</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Obrigatório Lote Abate nas Etiquetas produzidas</source>
+        <translation>Lote de faena obligatorio en las etiquetas producidas</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1o.</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2o.</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3o.</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4o.</translation>
+    </message>
+    <message>
+        <source>Recepção Produto</source>
+        <translation>Recepción Producto</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Reprocesso</source>
+        <translation>Reproceso</translation>
+    </message>
+    <message>
+        <source>Reclassificação</source>
+        <translation>Reclasificación</translation>
+    </message>
+    <message>
+        <source>&amp;Pausar</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>&amp;Reativar Produção</source>
+        <translation>&amp;Reactivar Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+    <message>
+        <source>Fechar Ordem de Produção</source>
+        <translation>Cerrar Orden de Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Produção</source>
+        <translation>&amp;Finalizar Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar OP</source>
+        <translation>&amp;Liberar OP</translation>
+    </message>
+    <message>
+        <source>Liberar a OP para a Produção</source>
+        <translation>Liberar la OP para la Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Liberação</source>
+        <translation>&amp;Deshacer Liberación</translation>
+    </message>
+    <message>
+        <source>Voltar OP para Digitação</source>
+        <translation>Volver OP a Digitación</translation>
+    </message>
+    <message>
+        <source>Mix Corte </source>
+        <translation>Mix Corte </translation>
+    </message>
+    <message>
+        <source>I&amp;tens a Produzir</source>
+        <translation>Í&amp;tems a Producir</translation>
+    </message>
+    <message>
+        <source>&amp;Matéria-Prima</source>
+        <translation>&amp;Materia Prima</translation>
+    </message>
+    <message>
+        <source>Esc&amp;ala Abate</source>
+        <translation>Esc&amp;ala Faena</translation>
+    </message>
+    <message>
+        <source>&amp;Outros Insumos</source>
+        <translation>&amp;Otros Insumos</translation>
+    </message>
+    <message>
+        <source>Outros Insumos (Prod. Conjunta)</source>
+        <translation>Otros Insumos (Prod. Conjunta)</translation>
+    </message>
+    <message>
+        <source>Fe&amp;chamento</source>
+        <translation>Cie&amp;rre</translation>
+    </message>
+    <message>
+        <source>Beneficiamento Externo</source>
+        <translation>Procesamiento Externo</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Sobras</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Matéria-Prima</source>
+        <translation>&amp;Actualizar Materia Prima</translation>
+    </message>
+    <message>
+        <source>Consumo Insumos</source>
+        <translation>Consumo Insumos</translation>
+    </message>
+    <message>
+        <source>Itens Produzidos</source>
+        <translation>Ítems Producidos</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima Consumida</source>
+        <translation>Materia Prima Consumida</translation>
+    </message>
+    <message>
+        <source>Remessa</source>
+        <translation>Remesa</translation>
+    </message>
+    <message>
+        <source>Retorno</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Rastreado</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo de processo da linha de produção!</source>
+        <translation>¡Atención! Familia de rendimiento no registrada en el Sistema, o no pertenece al tipo de proceso de la línea de producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! Família Rendimento Inativa no sistema!</source>
+        <translation>¡Atención! ¡Familia de Rendimiento inactiva en el sistema!</translation>
+    </message>
+    <message>
+        <source>Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla</source>
+        <translation>¡Operación no válida! Borre los datos de los Ítems a producir para buscar una Familia</translation>
+    </message>
+    <message>
+        <source>Linha desativada!</source>
+        <translation>¡Línea desactivada!</translation>
+    </message>
+    <message>
+        <source>Linha não Cadastrada no  Sistema!</source>
+        <translation>¡Línea no registrada en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>¡Orden de Recepción no registrada o no pertenece a la Empresa de la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção.</source>
+        <translation>¡Atención! Solo es posible cambiar los Turnos informados en la Orden de Producción.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel alterar este Turno pois o mesmo não foi informado na Ordem Produção.</source>
+        <translation>¡Atención! No es posible cambiar este Turno porque no fue informado en la Orden de Producción.</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a Ordem de Produção %1 ?</source>
+        <translation>¿Desea Cerrar la Orden de Producción %1 ?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a Ordem de Produção %1 ?</source>
+        <translation>¿Desea Reabrir la Orden de Producción %1 ?</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+</context>
+<context>
+    <name>pcp::schedule::SchedulePrintout</name>
+    <message>
+        <source>Programação Produção</source>
+        <translation>Programación Producción</translation>
+    </message>
+    <message>
+        <source>Linha Produção:</source>
+        <translation>Línea Producción:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Orden Producción:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Familia:</translation>
+    </message>
+    <message>
+        <source>Data Programação:</source>
+        <translation>Fecha Programación:</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Lote Faena</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Linha Abate</source>
+        <translation>Línea Faena</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Sobra</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Produtos a Produzir</source>
+        <translation>Productos a Producir</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Línea:</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Etiqueta
+Data</source>
+        <translation>Etiqueta
+Fecha</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Estimat. Cx</source>
+        <translation>Estimat. Cj</translation>
+    </message>
+    <message>
+        <source>Rotulo</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Valto - Sistemas Corporativos</source>
+        <translation>Valto - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
     <name>pcp::schedule::TF_ProgramacaoOrdemProducao</name>
+    <message>
+        <source>&amp;Liberar OP</source>
+        <translation>&amp;Liberar OP</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Liberação</source>
+        <translation>&amp;Deshacer Liberación</translation>
+    </message>
     <message>
         <source>Programação de Produção</source>
         <translation>Programación de Producción</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea Producción</translation>
+    </message>
+    <message>
+        <source>Genéricas</source>
+        <translation>Genéricas</translation>
+    </message>
+    <message>
+        <source>Programadas</source>
+        <translation>Programadas</translation>
+    </message>
+    <message>
+        <source>Industrializados</source>
+        <translation>Industrializados</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Concluida</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Fecha Base</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>O.P.</source>
+        <translation>O.P.</translation>
+    </message>
+    <message>
+        <source>Data Abertura</source>
+        <translation>Fecha Apertura</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Fecha Cierre</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Insumos</source>
+        <translation>Insumos</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>O. P.</source>
+        <translation>O. P.</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Ent</source>
+        <translation>Ent</translation>
+    </message>
+    <message>
+        <source>Saí</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1o.</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2o.</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3o.</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4o.</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Finalizada</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Ativação</source>
+        <translation>Activación</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Controle Produção</source>
+        <translation>Control Producción</translation>
+    </message>
+    <message>
+        <source>C&amp;opiar</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>N&amp;ova OP Mãe</source>
+        <translation>N&amp;ueva OP Madre</translation>
+    </message>
+    <message>
+        <source>Encerrar</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar Consumo</source>
+        <translation>&amp;Generar Consumo</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Localiza</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a família !</source>
+        <translation>ATENCIÓN: ¡Es necesario informar la familia!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A linha de produção informada está desativada !</source>
+        <translation>ATENCIÓN: ¡La línea de producción informada está desactivada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATENCIÓN: ¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar o parâmetro &quot;Obrigatório Lote Abate nas Etiquetas produzidas&quot;, existem Lotes de Abate informados na aba &quot;Pesagem Matéria-Prima&quot;</source>
+        <translation>No está permitido cambiar el parámetro &quot;Obligatorio Lote Faena en las Etiquetas producidas&quot;, existen Lotes de Faena informados en la pestaña &quot;Pesaje Materia Prima&quot;</translation>
+    </message>
+    <message>
+        <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>¡Recepción no registrada o no pertenece a la Empresa de la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Deseja gerar o Consumo Teórico?</source>
+        <translation>¿Desea generar el Consumo Teórico?</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico gerado com sucesso!</source>
+        <translation>¡Consumo Teórico generado con éxito!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a OP Mãe %1?</source>
+        <translation>¿Desea excluir la OP Madre %1?</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é permitido alterar a situação de uma Ordem de Produção fechada !</source>
+        <translation>ATENCIÓN: ¡No está permitido cambiar la situación de una Orden de Producción cerrada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é permitido mover uma OP Mãe !</source>
+        <translation>ATENCIÓN: ¡No está permitido mover una OP Madre!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é permitido mover uma Ordem de Produção encerrada ou fechada !</source>
+        <translation>ATENCIÓN: ¡No está permitido mover una Orden de Producción finalizada o cerrada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Usuário sem permissão para alterar a Ordem de Produção !</source>
+        <translation>ATENCIÓN: ¡Usuario sin permiso para cambiar la Orden de Producción!</translation>
     </message>
 </context>
 </TS>

@@ -46,74 +46,74 @@ namespace {
 
 #define CONTEXT "pcp::schedule::TF_ProgramacaoOrdemProducao"
 
-const char* const WindowCaption = QT_TRANSLATE_NOOP(CONTEXT, "Programação de Produção");
-const char* const LinhaCaption = QT_TRANSLATE_NOOP(CONTEXT, "Linha Produção");
-const char* const GenericasCaption = QT_TRANSLATE_NOOP(CONTEXT, "Genéricas");
-const char* const ProgramadasCaption = QT_TRANSLATE_NOOP(CONTEXT, "Programadas");
-const char* const IndustrializadosCaption = QT_TRANSLATE_NOOP(CONTEXT, "Industrializados");
-const char* const AtivaCaption = QT_TRANSLATE_NOOP(CONTEXT, "Ativa");
-const char* const ConcluidaCaption = QT_TRANSLATE_NOOP(CONTEXT, "Concluída");
-const char* const PausaCaption = QT_TRANSLATE_NOOP(CONTEXT, "Pausa");
-const char* const DataBaseCaption = QT_TRANSLATE_NOOP(CONTEXT, "Data Base");
-const char* const PeriodoCaption = QT_TRANSLATE_NOOP(CONTEXT, "Período");
-const char* const OpTitle = QT_TRANSLATE_NOOP(CONTEXT, "O.P.");
-const char* const DataAberturaTitle = QT_TRANSLATE_NOOP(CONTEXT, "Data Abertura");
-const char* const DescricaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Descrição");
-const char* const FamiliaTitle = QT_TRANSLATE_NOOP(CONTEXT, "Família");
-const char* const QuantidadeTitle = QT_TRANSLATE_NOOP(CONTEXT, "Quantidade");
-const char* const PrioridadeTitle = QT_TRANSLATE_NOOP(CONTEXT, "Prioridade");
-const char* const OrigemTitle = QT_TRANSLATE_NOOP(CONTEXT, "Origem");
-const char* const DataFechamentoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Data Fechamento");
-const char* const ProcessoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Processo");
-const char* const SituacaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Situação");
-const char* const InsumosTitle = QT_TRANSLATE_NOOP(CONTEXT, "Insumos");
-const char* const OpMaeTitle = QT_TRANSLATE_NOOP(CONTEXT, "OP Mãe");
-const char* const OpPontoTitle = QT_TRANSLATE_NOOP(CONTEXT, "O. P.");
-const char* const ProgramacaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Programação");
-const char* const EntTitle = QT_TRANSLATE_NOOP(CONTEXT, "Ent");
-const char* const SaiTitle = QT_TRANSLATE_NOOP(CONTEXT, "Saí");
-const char* const Turno1Title = QT_TRANSLATE_NOOP(CONTEXT, "1o.");
-const char* const Turno2Title = QT_TRANSLATE_NOOP(CONTEXT, "2o.");
-const char* const Turno3Title = QT_TRANSLATE_NOOP(CONTEXT, "3o.");
-const char* const Turno4Title = QT_TRANSLATE_NOOP(CONTEXT, "4o.");
-const char* const EncerradaTitle = QT_TRANSLATE_NOOP(CONTEXT, "Encerrada");
-const char* const FechadaTitle = QT_TRANSLATE_NOOP(CONTEXT, "Fechada");
-const char* const AtivacaoBand = QT_TRANSLATE_NOOP(CONTEXT, "Ativação");
-const char* const TurnoBand = QT_TRANSLATE_NOOP(CONTEXT, "Turno");
-const char* const ControleProducaoBand = QT_TRANSLATE_NOOP(CONTEXT, "Controle Produção");
-const char* const CopiarCaption = QT_TRANSLATE_NOOP(CONTEXT, "C&opiar");
-const char* const OpMaeCaption = QT_TRANSLATE_NOOP(CONTEXT, "N&ova OP Mãe");
-const char* const EncerrarCaption = QT_TRANSLATE_NOOP(CONTEXT, "Encerrar");
-const char* const InsumosCaption = QT_TRANSLATE_NOOP(CONTEXT, "Insumos");
-const char* const FecharCaption = QT_TRANSLATE_NOOP(CONTEXT, "&Fechar");
-const char* const GerarConsumoCaption = QT_TRANSLATE_NOOP(CONTEXT, "&Gerar Consumo");
-const char* const LiberarOpCaption = QT_TRANSLATE_NOOP(CONTEXT, "&Liberar OP");
-const char* const LocalizaItem = QT_TRANSLATE_NOOP(CONTEXT, "&Localiza");
-const char* const FamiliaObrigatoria = QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: É necessário informar a família !");
+const char* const WindowCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Programação de Produção");
+const char* const LinhaCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Linha Produção");
+const char* const GenericasCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Genéricas");
+const char* const ProgramadasCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Programadas");
+const char* const IndustrializadosCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Industrializados");
+const char* const AtivaCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Ativa");
+const char* const ConcluidaCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Concluída");
+const char* const PausaCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Pausa");
+const char* const DataBaseCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Data Base");
+const char* const PeriodoCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Período");
+const char* const OpTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "O.P.");
+const char* const DataAberturaTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Data Abertura");
+const char* const DescricaoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Descrição");
+const char* const FamiliaTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Família");
+const char* const QuantidadeTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Quantidade");
+const char* const PrioridadeTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Prioridade");
+const char* const OrigemTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Origem");
+const char* const DataFechamentoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Data Fechamento");
+const char* const ProcessoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Processo");
+const char* const SituacaoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Situação");
+const char* const InsumosTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Insumos");
+const char* const OpMaeTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "OP Mãe");
+const char* const OpPontoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "O. P.");
+const char* const ProgramacaoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Programação");
+const char* const EntTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Ent");
+const char* const SaiTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Saí");
+const char* const Turno1Title = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "1o.");
+const char* const Turno2Title = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "2o.");
+const char* const Turno3Title = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "3o.");
+const char* const Turno4Title = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "4o.");
+const char* const EncerradaTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Encerrada");
+const char* const FechadaTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Fechada");
+const char* const AtivacaoBand = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Ativação");
+const char* const TurnoBand = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Turno");
+const char* const ControleProducaoBand = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Controle Produção");
+const char* const CopiarCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "C&opiar");
+const char* const OpMaeCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "N&ova OP Mãe");
+const char* const EncerrarCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Encerrar");
+const char* const InsumosCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Insumos");
+const char* const FecharCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Fechar");
+const char* const GerarConsumoCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Gerar Consumo");
+const char* const LiberarOpCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Liberar OP");
+const char* const LocalizaItem = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Localiza");
+const char* const FamiliaObrigatoria = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "ATENÇÃO: É necessário informar a família !");
 const char* const LinhaDesativada =
-    QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: A linha de produção informada está desativada !");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "ATENÇÃO: A linha de produção informada está desativada !");
 const char* const DataProgramacaoObrigatoria =
-    QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: É necessário informar a data de programação !");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "ATENÇÃO: É necessário informar a data de programação !");
 const char* const LoteAbateInformado = QT_TRANSLATE_NOOP(
-    CONTEXT, "Não é permitido alterar o parâmetro \"Obrigatório Lote Abate nas Etiquetas produzidas\", existem Lotes "
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Não é permitido alterar o parâmetro \"Obrigatório Lote Abate nas Etiquetas produzidas\", existem Lotes "
              "de Abate informados na aba \"Pesagem Matéria-Prima\"");
 const char* const RecepcaoNaoCadastrada =
-    QT_TRANSLATE_NOOP(CONTEXT, "Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!");
-const char* const GerarConsumoPergunta = QT_TRANSLATE_NOOP(CONTEXT, "Deseja gerar o Consumo Teórico?");
-const char* const ConsumoGerado = QT_TRANSLATE_NOOP(CONTEXT, "Consumo Teórico gerado com sucesso!");
-const char* const ExcluirOpMae = QT_TRANSLATE_NOOP(CONTEXT, "Deseja excluir a OP Mãe %1?");
-const char* const ConfirmacaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Confirmação");
-const char* const SelecionarTodosHint = QT_TRANSLATE_NOOP(CONTEXT, "Selecionar Todos");
-const char* const DesmarcarTodosHint = QT_TRANSLATE_NOOP(CONTEXT, "Desmarcar Todos");
-const char* const InverterSelecaoHint = QT_TRANSLATE_NOOP(CONTEXT, "Inverter Seleção");
-const char* const AtencaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Atenção");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!");
+const char* const GerarConsumoPergunta = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Deseja gerar o Consumo Teórico?");
+const char* const ConsumoGerado = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Consumo Teórico gerado com sucesso!");
+const char* const ExcluirOpMae = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Deseja excluir a OP Mãe %1?");
+const char* const ConfirmacaoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Confirmação");
+const char* const SelecionarTodosHint = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Selecionar Todos");
+const char* const DesmarcarTodosHint = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Desmarcar Todos");
+const char* const InverterSelecaoHint = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Inverter Seleção");
+const char* const AtencaoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção");
 const char* const SituacaoOpFechada =
-    QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: Não é permitido alterar a situação de uma Ordem de Produção fechada !");
-const char* const MoverOpMae = QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: Não é permitido mover uma OP Mãe !");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "ATENÇÃO: Não é permitido alterar a situação de uma Ordem de Produção fechada !");
+const char* const MoverOpMae = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "ATENÇÃO: Não é permitido mover uma OP Mãe !");
 const char* const MoverOpEncerrada = QT_TRANSLATE_NOOP(
-    CONTEXT, "ATENÇÃO: Não é permitido mover uma Ordem de Produção encerrada ou fechada !");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "ATENÇÃO: Não é permitido mover uma Ordem de Produção encerrada ou fechada !");
 const char* const MoverSemDireito =
-    QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO: Usuário sem permissão para alterar a Ordem de Produção !");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "ATENÇÃO: Usuário sem permissão para alterar a Ordem de Produção !");
 
 // Tags after those of the list template, so the screen's buttons follow its own.
 enum Tag { TagCopiar = 10, TagOpMae, TagEncerrar, TagInsumos, TagFechar, TagGerarConsumo, TagLiberarOp };
