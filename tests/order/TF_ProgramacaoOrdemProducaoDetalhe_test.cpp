@@ -674,3 +674,56 @@ TEST_F(OrderDetail, AUserWithoutTheUpdateRightChangesNothingOnClose)
 }
 
 } // namespace
+
+TEST_F(OrderDetail, ChildGridsGroupByProcessOnLinesWithStepsAndTheLeftoversTabReloadsTheRawMaterial)
+{
+    run("insert into valto_pcp.processo values (1, 'Corte')");
+    addLine(10, "D", QStringLiteral("possui_etapas_producao = 1"));
+    addLine(11, "D");
+    for (const int line : {10, 11})
+        run(QStringLiteral("insert into valto_pcp.linha_producao_processo values (%1, 1, 1, 1)").arg(line));
+    for (const int order : {1, 2}) {
+        addOrder(order, order == 1 ? 10 : 11);
+        addItem(order, order);
+        addRawMaterial(order * 10, order);
+        addRawMaterial(order * 10 + 1, order);
+    }
+    run("update valto_pcp.item_tabela_pcp set id_processo = 1");
+    run("update valto_pcp.ordem_producao set sobra = 1 where id_ordem_producao in (11, 21)");
+    const auto rawMaterialIds = [](Detail& detail) {
+        QStringList ids;
+        for (int row = 0; row < detail.Q_MateriaPrima->recordCount(); ++row)
+            ids << detail.Q_MateriaPrima->valueAt(row, detail.Q_MateriaPrima->fieldByName(QStringLiteral("ID_ORDEM_PRODUCAO")).index())
+                       .toString();
+        return ids;
+    };
+    onDetail(10, 1, [&](Detail& detail) {
+        for (pcp::framework::DataGrid* grid : {detail.cxGridItens, detail.cxGridMateriaPrima, detail.cxGridSobra})
+            EXPECT_EQ(grid->groupColumns(), QStringList{QStringLiteral("PROCESSO")});
+        EXPECT_EQ(rawMaterialIds(detail), QStringList{QStringLiteral("10")});
+        detail.PageControl1->setCurrentWidget(detail.TabSobra);
+        EXPECT_EQ(rawMaterialIds(detail), QStringList{QStringLiteral("11")}) << "the leftovers of the order";
+        detail.PageControl1->setCurrentWidget(detail.TabItensProduzir);
+        EXPECT_EQ(rawMaterialIds(detail), QStringList{QStringLiteral("10")});
+    });
+    onDetail(11, 2, [&](Detail& detail) {
+        for (pcp::framework::DataGrid* grid : {detail.cxGridItens, detail.cxGridMateriaPrima, detail.cxGridSobra})
+            EXPECT_TRUE(grid->groupColumns().isEmpty()) << "a line without steps lists its rows ungrouped";
+    });
+}
+
+TEST_F(OrderShifts, AShiftChangeReloadsTheItemsAtTheItemThatWasCurrent)
+{
+    addItem(9, 5);
+    onDetail(30, 5, [&](Detail& detail) {
+        pcp::db::Dataset& items = *detail.Q_ItemTabelaPCP;
+        ASSERT_EQ(items.recordCount(), 2);
+        ASSERT_TRUE(items.locate({QStringLiteral("ID_ITEM_TABELA_PCP")}, {9}));
+        addItem(8, 5); // lands before the current item in the reloaded list
+        detail.chkTurno2->click();
+        EXPECT_EQ(items.recordCount(), 3) << "reloaded";
+        EXPECT_EQ(items.fieldByName(QStringLiteral("TURNO2")).value().toInt(), 1);
+        EXPECT_EQ(items.fieldByName(QStringLiteral("ID_ITEM_TABELA_PCP")).value().toInt(), 9);
+        detail.Grava();
+    });
+}
