@@ -297,10 +297,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaBotoes()
 {
     const PauseAndEnd buttons =
         pauseAndEndButtons(row("SITUACAO").toString(), MainTable && MainTable->state() == db::DatasetState::Edit);
-    const bool off = edicao.pauseAndEndOff;
-    B_Pausar->setEnabled(buttons.pause && !off);
-    btnEncerrarProducao->setEnabled(buttons.end && !off);
-    b_encerrarOpTendal->setEnabled(btnEncerrarProducao->isEnabled());
+    B_Pausar->setEnabled(buttons.pause);
+    btnEncerrarProducao->setEnabled(buttons.end);
+    b_encerrarOpTendal->setEnabled(buttons.end);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::VerificaSituacao()
@@ -310,7 +309,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::VerificaSituacao()
         OrganizaAbas();
     applyEditing();
     if (edicao.pauseAndEndOff)
-        HabilitaBotoes();
+        for (QToolButton* button : {B_Pausar, btnEncerrarProducao, b_encerrarOpTendal})
+            button->setEnabled(false);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::VerificaReprocesso()

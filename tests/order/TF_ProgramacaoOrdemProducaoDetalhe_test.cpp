@@ -727,3 +727,19 @@ TEST_F(OrderShifts, AShiftChangeReloadsTheItemsAtTheItemThatWasCurrent)
         detail.Grava();
     });
 }
+
+TEST_F(OrderDetail, EachShowStartsAfreshFromTheOrderItIsGiven)
+{
+    addLine(10, "D");
+    addOrder(1, 10, QStringLiteral("situacao = 'X'"));
+    addOrder(2, 10);
+    const std::unique_ptr<List> list = openList(10);
+    onDetail(*list, 1, [&](Detail& detail) { EXPECT_FALSE(detail.btnEncerrarProducao->isEnabled()); });
+    onDetail(*list, 2, [&](Detail& detail) {
+        EXPECT_TRUE(detail.Panel1->isEnabled());
+        EXPECT_TRUE(detail.edicao.header);
+        EXPECT_TRUE(detail.B_Pausar->isEnabled()) << "nothing of the cancelled order's show is kept";
+        EXPECT_TRUE(detail.btnEncerrarProducao->isEnabled());
+        EXPECT_TRUE(detail.b_encerrarOpTendal->isEnabled());
+    });
+}
