@@ -135,8 +135,12 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     const QVariant line = row("ID_LINHA_PRODUCAO");
     reopen(*Q_Linha, {{QStringLiteral("ID_LINHA_PRODUCAO"), line}});
     ExibeOperacao();
+    // The tabs start as laid out: origins the arrangement does not know keep that.
     tabAreaHidden_ = false;
-    setTabVisible(TabMateriaPrima, true);
+    placeTabs({TabMixCorte, TabItensProduzir, TabMateriaPrima, TabEscalaAbate, tbInsumos, tbOutrosInsumosConjunto,
+               tbFechamento, tb_BeneficiamentoEx, TabSobra});
+    for (int index = 0; index < PageControl1->count(); ++index)
+        PageControl1->setTabVisible(index, true);
 
     v_versao_controle_estoque = module::ValorConfiguracao(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt();
     alterou_Item = 0;

@@ -731,8 +731,12 @@ TEST_F(OrderShifts, AShiftChangeReloadsTheItemsAtTheItemThatWasCurrent)
 TEST_F(OrderDetail, EachShowStartsAfreshFromTheOrderItIsGiven)
 {
     addLine(10, "D");
+    addLine(11, "T");
+    addLine(12, "E");
     addOrder(1, 10, QStringLiteral("situacao = 'X'"));
     addOrder(2, 10);
+    addOrder(3, 11);
+    addOrder(4, 12);
     const std::unique_ptr<List> list = openList(10);
     onDetail(*list, 1, [&](Detail& detail) { EXPECT_FALSE(detail.btnEncerrarProducao->isEnabled()); });
     onDetail(*list, 2, [&](Detail& detail) {
@@ -741,5 +745,22 @@ TEST_F(OrderDetail, EachShowStartsAfreshFromTheOrderItIsGiven)
         EXPECT_TRUE(detail.B_Pausar->isEnabled()) << "nothing of the cancelled order's show is kept";
         EXPECT_TRUE(detail.btnEncerrarProducao->isEnabled());
         EXPECT_TRUE(detail.b_encerrarOpTendal->isEnabled());
+    });
+
+    // A tendal order hides the leftovers; a sausage order, whose origin the
+    // tab arrangement leaves alone, shows the tabs as laid out.
+    const auto showLine = [&](int line) {
+        list->DBLookupComboBox1->setKeyValue(line);
+        list->B_LocalizaClick();
+    };
+    showLine(11);
+    onDetail(*list, 3, [&](Detail& detail) {
+        EXPECT_FALSE(detail.PageControl1->isTabVisible(detail.PageControl1->indexOf(detail.TabSobra)));
+    });
+    showLine(12);
+    onDetail(*list, 4, [&](Detail& detail) {
+        EXPECT_EQ(visibleTabs(*detail.PageControl1),
+                  QStringList({QStringLiteral("I&tens a Produzir"), QStringLiteral("&Matéria-Prima"),
+                               QStringLiteral("Fe&chamento"), QStringLiteral("Sobras")}));
     });
 }
