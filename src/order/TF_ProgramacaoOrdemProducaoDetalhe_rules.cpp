@@ -198,7 +198,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
 
     reopen(*Q_EspecieEmbalagem, {});
     ExibeAbasInsumos();
-    if (pnlEncerramentoInsumos->isVisibleTo(this))
+    // Set before it is asked about, so no earlier order's line decides.
+    const bool closingChoice = chosenLine("PERMITE_FECHAR_OP_ELABORACAO").toInt() == 1;
+    pnlEncerramentoInsumos->setVisible(closingChoice);
+    pnlEncerramentoInsumosConjunto->setVisible(closingChoice);
+    if (closingChoice)
         reopenClosingChoices();
     reopen(*Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")},
                         {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
@@ -224,9 +228,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     arrangeToolBar();
     ExibeRecepcaoProdutos();
 
-    const bool closingChoice = chosenLine("PERMITE_FECHAR_OP_ELABORACAO").toInt() == 1;
-    pnlEncerramentoInsumos->setVisible(closingChoice);
-    pnlEncerramentoInsumosConjunto->setVisible(closingChoice);
     const bool traced = currentFlag(*Q_ParametroMateriais, "UTILIZA_NORMATIVA_BRC") == 1;
     cxGridInsumos->setColumnVisible(QStringLiteral("RASTREADO"), tabVisible(tbInsumos) && traced);
     cxGridInsumosConjunto->setColumnVisible(QStringLiteral("RASTREADO"), tabVisible(tbOutrosInsumosConjunto) && traced);
@@ -244,7 +245,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::reopenChildQueries()
                               {QStringLiteral("ID_LINHA_PRODUCAO"), row("ID_LINHA_PRODUCAO")},
                               {QStringLiteral("TIPO_ORDEM"), row("TIPO")},
                               {QStringLiteral("CODIGO_EMPRESA"), row("CODIGO_EMPRESA")}});
-    if (gbMateriaPrimaManual->isVisibleTo(this))
+    if (!gbMateriaPrimaManual->isHidden())
         reopen(*Q_MateriaPrimaManual, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")}});
 }
 
@@ -536,8 +537,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::onTabChanged()
         reopen(*Q_MateriaPrima, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")},
                                  {QStringLiteral("ID_LINHA_PRODUCAO"), row("ID_LINHA_PRODUCAO")},
                                  {QStringLiteral("SOBRA"), leftovers}});
-    if ((current == tbInsumos && pnlEncerramentoInsumos->isVisibleTo(this))
-        || (current == tbOutrosInsumosConjunto && pnlEncerramentoInsumosConjunto->isVisibleTo(this))) {
+    if ((current == tbInsumos && !pnlEncerramentoInsumos->isHidden())
+        || (current == tbOutrosInsumosConjunto && !pnlEncerramentoInsumosConjunto->isHidden())) {
         reopenClosingChoices();
         (current == tbInsumos ? cxGridInsumos : cxGridInsumosConjunto)->expandAll();
     }
