@@ -764,3 +764,33 @@ TEST_F(OrderDetail, EachShowStartsAfreshFromTheOrderItIsGiven)
                                QStringLiteral("Fe&chamento"), QStringLiteral("Sobras")}));
     });
 }
+
+TEST_F(OrderDetail, InputTabsOfferTheEndingsOnLinesThatCloseWhileInProgressAndShowTracingWhenThePlantTraces)
+{
+    run("insert into valto_mat.parametro_materiais values (1, 1)");
+    addLine(10, "D", QStringLiteral("controlar_insumo = 1, permite_fechar_op_elaboracao = 1"));
+    addLine(11, "D", QStringLiteral("controlar_insumo = 1"));
+    addOrder(1, 10);
+    addOrder(2, 11);
+    run("insert into valto_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento, id_tabela_pcp,"
+        " tipo_encerramento, data_encerramento) values (7, 1, 'E', valto.sysdate())");
+    const auto traced = [](Detail& detail) {
+        const QList<pcp::framework::GridColumn> columns = detail.cxGridInsumos->visibleColumns();
+        return std::any_of(columns.begin(), columns.end(), [](const pcp::framework::GridColumn& column) {
+            return column.fieldName == QLatin1String("RASTREADO");
+        });
+    };
+    onDetail(10, 1, [&](Detail& detail) {
+        EXPECT_FALSE(detail.pnlEncerramentoInsumos->isHidden());
+        EXPECT_EQ(detail.cbEncerramentoInsumos->keyValue().toInt(), 0);
+        EXPECT_EQ(detail.cbEncerramentoInsumos->currentText(), QStringLiteral("<Todos>"));
+        EXPECT_EQ(detail.Q_TabelaPcpEncerramento->recordCount(), 2) << "all, then the order's ending";
+        EXPECT_TRUE(traced(detail));
+    });
+    onDetail(11, 2, [&](Detail& detail) {
+        EXPECT_TRUE(detail.pnlEncerramentoInsumos->isHidden());
+        EXPECT_TRUE(traced(detail));
+    });
+    run("update valto_mat.parametro_materiais set utiliza_normativa_brc = 0");
+    onDetail(11, 2, [&](Detail& detail) { EXPECT_FALSE(traced(detail)); });
+}
