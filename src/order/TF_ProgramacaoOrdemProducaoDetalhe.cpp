@@ -11,30 +11,22 @@
 #include "framework/DBMemo.h"
 #include "framework/DBNumericEdit.h"
 #include "framework/DBRadioGroup.h"
-#include "framework/TF_PesquisaGlobal5.h"
 #include "framework/data_grid.h"
 
 #include "module/TDataModule_Library.h"
-#include "module/configuration_values.h"
 #include "module/handler_guard.h"
-#include "module/message_service.h"
 
 #include "db/data_source.h"
 #include "db/dataset.h"
-#include "db/eabort.h"
-#include "db/scratch_query.h"
 #include "db/session.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtDebug>
 
 namespace pcp::order {
 namespace {
@@ -43,11 +35,6 @@ using namespace detail_texts;
 
 // Tags after the template's buttons, in the order the tool bar packs them.
 enum Tag { TagPausar = 4, TagFechar, TagEncerrarOpTendal, TagLiberarProgramacao };
-
-db::Session& session()
-{
-    return module::DataModule_Library().Database1();
-}
 
 template <typename Control>
 Control* bound(const char* name, const char* field, db::DataSource* source, QWidget* parent)
@@ -168,6 +155,11 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
 }
 
 TF_ProgramacaoOrdemProducaoDetalhe::~TF_ProgramacaoOrdemProducaoDetalhe() = default;
+
+db::Session& TF_ProgramacaoOrdemProducaoDetalhe::session()
+{
+    return module::DataModule_Library().Database1();
+}
 
 db::Dataset* TF_ProgramacaoOrdemProducaoDetalhe::query(const char* name, const QStringList& sql)
 {

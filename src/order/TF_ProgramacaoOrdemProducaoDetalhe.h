@@ -14,6 +14,10 @@ class QGroupBox;
 class QLabel;
 class QTabWidget;
 
+namespace pcp::db {
+class Session;
+}
+
 namespace pcp::framework {
 class DBCheckBox;
 class DBDateEdit;
@@ -224,6 +228,8 @@ private:
     // Reclassification names the raw-material and item tabs by direction.
     bool originDestinationCaptions_ = false;
 
+    // The module's shared session, on which every query of the screen runs.
+    static db::Session& session();
     db::Dataset* query(const char* name, const QStringList& sql);
     void createHeader();
     void createToolBarButtons();

@@ -6,15 +6,12 @@
 #include "dataset_values.h"
 #include "order_detail_texts.h"
 
-#include "framework/DBCheckBox.h"
 #include "framework/DBEdit.h"
-#include "framework/DBMemo.h"
 #include "framework/DBRadioGroup.h"
 #include "framework/TF_PesquisaGlobal5.h"
 
 #include "module/TDataModule_Library.h"
 #include "module/configuration_values.h"
-#include "module/database_identity.h"
 #include "module/handler_guard.h"
 #include "module/message_service.h"
 
@@ -24,8 +21,6 @@
 #include "db/session.h"
 
 #include <QCloseEvent>
-#include <QLabel>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QtDebug>
 #include <stdexcept>
@@ -34,11 +29,6 @@ namespace pcp::order {
 namespace {
 
 using namespace detail_texts;
-
-db::Session& session()
-{
-    return module::DataModule_Library().Database1();
-}
 
 bool editingState(const db::Dataset& rows)
 {
@@ -164,6 +154,12 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit()
     // What the order keeps of its line is set when the order gets the line,
     // never by merely opening it.
     const bool lineChanged = line.toLongLong() != vid_linha_producao;
+    if (lineChanged) {
+        // The tab rules read the line's flags.
+        Q_Linha->close();
+        Q_Linha->setParam(QStringLiteral("ID_LINHA_PRODUCAO"), line);
+        Q_Linha->open();
+    }
     if (rowInserting() || lineChanged) {
         setRow("PRODUCAO_CONJUNTA", found.value(0, 10));
         if (!type.isEmpty())

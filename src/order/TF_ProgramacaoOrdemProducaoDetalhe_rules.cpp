@@ -20,14 +20,12 @@
 #include "module/database_identity.h"
 #include "module/handler_guard.h"
 
-#include "db/data_source.h"
 #include "db/dataset.h"
 #include "db/scratch_query.h"
 #include "db/session.h"
 
-#include <QLabel>
 #include <QGroupBox>
-#include <QRadioButton>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -36,23 +34,6 @@ namespace pcp::order {
 namespace {
 
 using namespace detail_texts;
-
-db::Session& session()
-{
-    return module::DataModule_Library().Database1();
-}
-
-// A value of the order's line read straight from the line table.
-QVariant lineValue(const QVariant& line, const char* expression)
-{
-    if (blank(line))
-        return {};
-    return db::scratchValue(session(),
-                            QStringLiteral("select /*PRG# 7174*/ %1 from valto_pcp.linha_producao"
-                                           " where id_linha_producao = :ID_LINHA_PRODUCAO::bigint")
-                                .arg(QString::fromLatin1(expression)),
-                            {{QStringLiteral("ID_LINHA_PRODUCAO"), line}});
-}
 
 void reopen(db::Dataset& query, const QVariantMap& parameters)
 {
@@ -251,7 +232,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::reopenChildQueries()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::applyTabAreaForProcessType()
 {
-    const QString type = lineValue(row("ID_LINHA_PRODUCAO"), "tipo_processo").toString();
+    const QString type = currentValue(*Q_Linha, "TIPO_PROCESSO").toString();
     tabAreaHidden_ = false;
     setTabVisible(tbFechamento, true);
     DBEditPrioridade->setVisible(type != QLatin1String("T"));
@@ -346,7 +327,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabMateriaPrima()
 {
-    const QString type = lineValue(row("ID_LINHA_PRODUCAO"), "tipo_processo").toString();
+    const QString type = currentValue(*Q_Linha, "TIPO_PROCESSO").toString();
     const bool weighed = type != QLatin1String("T") || v_versao_controle_estoque != 2
                              ? row("PESAGEM").toInt() == 1
                              : true;
@@ -372,13 +353,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabEscala()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::ExibeAbasInsumos()
 {
-    const db::Result line = db::scratchQuery(
-        session(),
-        QStringLiteral("select /*PRG# 7174*/ coalesce(controlar_insumo, 0), coalesce(producao_conjunta, 0)"
-                       "  from valto_pcp.linha_producao where id_linha_producao = :ID_LINHA_PRODUCAO::bigint"),
-        {{QStringLiteral("ID_LINHA_PRODUCAO"), row("ID_LINHA_PRODUCAO")}});
-    const bool controlled = line.rowCount() > 0 && line.value(0, 0).toInt() == 1;
-    const bool joint = line.rowCount() > 0 && line.value(0, 1).toInt() == 1;
+    const bool controlled = currentFlag(*Q_Linha, "CONTROLAR_INSUMO") == 1;
+    const bool joint = currentFlag(*Q_Linha, "PRODUCAO_CONJUNTA") == 1;
     setTabVisible(tbInsumos, controlled && !joint);
     setTabVisible(tbOutrosInsumosConjunto, controlled && joint);
 }
