@@ -498,7 +498,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     B_Fechar->setToolTip(text(FecharHint));
     b_encerrarOpTendal->setToolTip(text(FecharHint));
     setTwoWayCaptions();
-    ExibeOperacao();
+    // Only the captions: a new language must not choose the operation again.
+    setOperationCaptions();
     gbMateriaPrimaManual->setTitle(text(MateriaPrimaGroup));
     btnAtualizarMateriaPrima->setText(text(AtualizarMateriaPrimaCaption));
     btnConsumoInsumos->setText(text(ConsumoInsumosCaption));

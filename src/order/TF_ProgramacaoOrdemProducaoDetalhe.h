@@ -257,6 +257,7 @@ private:
     void applyTabAreaForProcessType();
     void paintSituationLabel();
     void setTwoWayCaptions();
+    void setOperationCaptions();
     void onTabChanged();
     void reopenClosingChoices();
     bool workflowOn() const;

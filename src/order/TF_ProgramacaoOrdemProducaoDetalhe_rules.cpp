@@ -268,6 +268,13 @@ void TF_ProgramacaoOrdemProducaoDetalhe::ExibeOperacao()
         if (chosenLine(flagName).toInt() == 1)
             offeredOperations_ << QString::fromLatin1(code);
     cxDBRadioGroup1->setValues(offeredOperations_);
+    setOperationCaptions();
+    if (rowInserting() && !offeredOperations_.isEmpty())
+        setRow("OPERACAO", offeredOperations_.first());
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::setOperationCaptions()
+{
     const QHash<QString, const char*> captions = {{QStringLiteral("P"), ProducaoItem},
                                                   {QStringLiteral("R"), ReprocessoItem},
                                                   {QStringLiteral("C"), ReclassificacaoItem}};
@@ -275,8 +282,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::ExibeOperacao()
     for (const QString& code : offeredOperations_)
         items << text(captions.value(code));
     cxDBRadioGroup1->setItems(items);
-    if (rowInserting() && !offeredOperations_.isEmpty())
-        setRow("OPERACAO", offeredOperations_.first());
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaBotoes()

@@ -290,6 +290,11 @@ TEST_F(OrderDetail, TheOperationChoiceOffersOnlyTheLinesOperations)
         EXPECT_EQ(detail.cxDBRadioGroup1->itemIndex(), 0);
         EXPECT_EQ(value(detail, "OPERACAO").toString(), QStringLiteral("R")) << "a new order takes the first offered";
         EXPECT_TRUE(detail.DBMemoJustificativa->isVisibleTo(&detail));
+        setValue(detail, "OPERACAO", QStringLiteral("C"));
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&detail, &languageChange);
+        EXPECT_EQ(value(detail, "OPERACAO").toString(), QStringLiteral("C")) << "a new language keeps the choice";
+        EXPECT_EQ(detail.cxDBRadioGroup1->itemIndex(), 1);
     });
     onDetail(10, 1, [&](Detail& detail) {
         EXPECT_EQ(detail.cxDBRadioGroup1->itemIndex(), -1) << "a stored operation the line no longer offers";
