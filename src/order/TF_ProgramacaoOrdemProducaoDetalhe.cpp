@@ -507,6 +507,13 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     PageControlFechamento->setTabText(1, text(MateriaPrimaConsumidaTab));
     retranslateTabs();
     setGridColumns();
+    // New columns come with their default visibility: the order's rules apply again.
+    if (isVisible() && MainTable && MainTable->isActive()) {
+        applyLineFlags();
+        showRawMaterialProductColumns();
+        AjustaQntdTurnos();
+        showTracedColumns();
+    }
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::retranslateTabs()

@@ -253,6 +253,9 @@ private:
     void placeTabs(std::initializer_list<QWidget*> order);
     void reopenChildQueries();
     void applyLineFlags();
+    // Column rules of the grids, rerun when a new language rebuilds the columns.
+    void showRawMaterialProductColumns();
+    void showTracedColumns();
     void applyEditing();
     void applyTabAreaForProcessType();
     void paintSituationLabel();

@@ -189,12 +189,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
                         {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
     ExibeLoteAbateEtiqueta();
 
-    if (tabVisible(TabMateriaPrima)) {
-        const bool productShown = v_versao_controle_estoque != 1
-                                  || currentFlag(*Q_Parametros, "EXIGE_PRODUTO_MATERIA_PRIMA_OP") == 1;
-        cxGridMateriaPrima->setColumnVisible(QStringLiteral("CODIGO_PRODUTO"), productShown);
-        cxGridMateriaPrima->setColumnVisible(QStringLiteral("DESCRICAO_PRODUTO"), productShown);
-    }
+    showRawMaterialProductColumns();
 
     b_encerrarOpTendal->setVisible(tabAreaHidden_);
 
@@ -209,12 +204,27 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     arrangeToolBar();
     ExibeRecepcaoProdutos();
 
-    const bool traced = currentFlag(*Q_ParametroMateriais, "UTILIZA_NORMATIVA_BRC") == 1;
-    cxGridInsumos->setColumnVisible(QStringLiteral("RASTREADO"), tabVisible(tbInsumos) && traced);
-    cxGridInsumosConjunto->setColumnVisible(QStringLiteral("RASTREADO"), tabVisible(tbOutrosInsumosConjunto) && traced);
+    showTracedColumns();
 
     reopen(*Q_MixCorte, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")}});
     reopen(*Q_Status, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")}});
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::showRawMaterialProductColumns()
+{
+    if (!tabVisible(TabMateriaPrima))
+        return;
+    const bool productShown =
+        v_versao_controle_estoque != 1 || currentFlag(*Q_Parametros, "EXIGE_PRODUTO_MATERIA_PRIMA_OP") == 1;
+    cxGridMateriaPrima->setColumnVisible(QStringLiteral("CODIGO_PRODUTO"), productShown);
+    cxGridMateriaPrima->setColumnVisible(QStringLiteral("DESCRICAO_PRODUTO"), productShown);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::showTracedColumns()
+{
+    const bool traced = currentFlag(*Q_ParametroMateriais, "UTILIZA_NORMATIVA_BRC") == 1;
+    cxGridInsumos->setColumnVisible(QStringLiteral("RASTREADO"), tabVisible(tbInsumos) && traced);
+    cxGridInsumosConjunto->setColumnVisible(QStringLiteral("RASTREADO"), tabVisible(tbOutrosInsumosConjunto) && traced);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::reopenChildQueries()

@@ -797,5 +797,10 @@ TEST_F(OrderDetail, InputTabsOfferTheEndingsOnLinesThatCloseWhileInProgressAndSh
         EXPECT_TRUE(traced(detail));
     });
     run("update valto_mat.parametro_materiais set utiliza_normativa_brc = 0");
-    onDetail(11, 2, [&](Detail& detail) { EXPECT_FALSE(traced(detail)); });
+    onDetail(11, 2, [&](Detail& detail) {
+        EXPECT_FALSE(traced(detail));
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&detail, &languageChange);
+        EXPECT_FALSE(traced(detail)) << "rebuilt columns follow the order's rules again";
+    });
 }
