@@ -245,8 +245,6 @@ QStringList orderItemsStatement()
                       QStringLiteral("  left join valto_ven.embalagem emb on emb.id_embalagem = p.id_embalagem"),
                       QStringLiteral("  left join valto_pcp.parametro_lote pl on pl.id_parametro_lote = i.id_parametro_lote"),
                       QStringLiteral("  left join valto_pcp.idioma idi on idi.id_idioma = i.id_idioma"),
-                      // The company filter looks at the item's own sales order only.
-                      QStringLiteral("  left join valto_ven.ordem_venda ovi on ovi.id_ordem_venda = i.id_ordem_venda"),
                       QStringLiteral("  left join valto_ven.ordem_venda ov on ov.id_ordem_venda = coalesce(i.id_ordem_venda, t.id_ordem_venda)"),
                       QStringLiteral("  left join valto_pec.destino_abate da on da.id_destino_abate = ov.id_destino_abate")};
     lines << processJoins(QStringLiteral(":ID_LINHA_PRODUCAO::bigint"), QStringLiteral("i.id_processo"));
@@ -258,8 +256,10 @@ QStringList orderItemsStatement()
           << QStringLiteral("      from valto_pcp.lote_entrada le")
           << QStringLiteral("     where le.id_item_tabela_pcp = i.id_item_tabela_pcp and le.producao = 1) produzido")
           << QStringLiteral(" where i.id_tabela_pcp = :ID_TABELA_PCP::bigint")
+          // The company filter looks at the item's own sales order only: once
+          // the item has one, ov is that one and not the order's.
           << QStringLiteral("   and (:CODIGO_EMPRESA::bigint = 0 or i.id_ordem_venda is null"
-                            " or ovi.codigo_empresa = :CODIGO_EMPRESA::bigint)")
+                            " or ov.codigo_empresa = :CODIGO_EMPRESA::bigint)")
           << QStringLiteral(" order by sequencia_processo, i.id_item_tabela_pcp");
     return lines;
 }

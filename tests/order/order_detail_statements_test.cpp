@@ -150,12 +150,12 @@ protected:
                            " tipo_encerramento, data_encerramento) values (5, 1, 'F', '2026-12-20 10:00')"));
     }
 
-    std::unique_ptr<pcp::db::Dataset> items()
+    std::unique_ptr<pcp::db::Dataset> items(int company = 0)
     {
         return opened(orderItemsStatement(), {{QStringLiteral("ID_TABELA_PCP"), 1},
                                               {QStringLiteral("ID_LINHA_PRODUCAO"), 10},
                                               {QStringLiteral("TIPO_ORDEM"), QStringLiteral("P")},
-                                              {QStringLiteral("CODIGO_EMPRESA"), 0}});
+                                              {QStringLiteral("CODIGO_EMPRESA"), company}});
     }
 
     std::unique_ptr<pcp::db::Dataset> rawMaterial(int sobra)
@@ -183,6 +183,23 @@ TEST_F(OrderWithChildren, ItemsComeInStepOrderUnderTheirProcessText)
     auto rows = items();
     EXPECT_EQ(column(*rows, "PROCESSO"), (QStringList{QStringLiteral("1 - Corte"), QStringLiteral("2 - Embalagem")}));
     EXPECT_EQ(column(*rows, "CODIGO_PRODUTO"), (QStringList{QStringLiteral("P2"), QStringLiteral("P1")}));
+}
+
+TEST_F(OrderWithChildren, TheCompanyFilterLooksAtTheItemsOwnSalesOrderOnly)
+{
+    run(QStringLiteral("insert into valto_fis.empresa (codigo_empresa, razao_social) values (2, 'Outra')"));
+    run(QStringLiteral("insert into valto_ven.ordem_venda (id_ordem_venda, codigo_empresa) values (7, 1), (8, 2)"));
+    run(QStringLiteral("update valto_pcp.tabela_pcp set id_ordem_venda = 8"));
+    run(QStringLiteral("update valto_pcp.item_tabela_pcp set id_ordem_venda = 7 where id_item_tabela_pcp = 1"));
+    // P2 has no sales order of its own and shows the order's, of company 2.
+    const std::vector<std::pair<int, QStringList>> cases{
+        {0, {QStringLiteral("P2"), QStringLiteral("P1")}},
+        {1, {QStringLiteral("P2"), QStringLiteral("P1")}},
+        {2, {QStringLiteral("P2")}}};
+    for (const auto& [company, products] : cases) {
+        auto rows = items(company);
+        EXPECT_EQ(column(*rows, "CODIGO_PRODUTO"), products) << company;
+    }
 }
 
 TEST_F(OrderWithChildren, RawMaterialAndLeftoversAreApartAndAStepLessLineStillShows)
