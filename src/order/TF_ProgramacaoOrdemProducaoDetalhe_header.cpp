@@ -248,12 +248,12 @@ void TF_ProgramacaoOrdemProducaoDetalhe::btnRecepcaoClick()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::cxDBRadioGroup1Exit()
 {
-    originDestinationCaptions_ = false;
+    const QString operation = row("OPERACAO").toString();
+    originDestinationCaptions_ = operation != QLatin1String("P") && operation != QLatin1String("R");
     retranslateTabs();
     HabilitaTabMateriaPrima();
     HabilitaTabEscala();
     ExibeAbasInsumos();
-    const QString operation = row("OPERACAO").toString();
     // Opening an order must not change it: the situation follows the
     // operation only for a new order or an operation really changed.
     bool moves = rowInserting();
@@ -280,8 +280,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::cxDBRadioGroup1Exit()
         edicao.justificationVisible = false;
         if (toActive)
             setRow("SITUACAO", QStringLiteral("A"));
-        originDestinationCaptions_ = true;
-        retranslateTabs();
     }
     applyEditing();
     OrganizaAbas();

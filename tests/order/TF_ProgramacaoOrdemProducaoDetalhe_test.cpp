@@ -291,10 +291,18 @@ TEST_F(OrderDetail, TheOperationChoiceOffersOnlyTheLinesOperations)
         EXPECT_EQ(value(detail, "OPERACAO").toString(), QStringLiteral("R")) << "a new order takes the first offered";
         EXPECT_TRUE(detail.DBMemoJustificativa->isVisibleTo(&detail));
         setValue(detail, "OPERACAO", QStringLiteral("C"));
+        detail.cxDBRadioGroup1Exit();
+        const auto caption = [&](QWidget* tab) { return detail.PageControl1->tabText(detail.PageControl1->indexOf(tab)); };
+        EXPECT_EQ(caption(detail.TabMateriaPrima), QStringLiteral("Origem")) << "reclassification moves from origin";
+        EXPECT_EQ(caption(detail.TabItensProduzir), QStringLiteral("Destino"));
         QEvent languageChange(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&detail, &languageChange);
         EXPECT_EQ(value(detail, "OPERACAO").toString(), QStringLiteral("C")) << "a new language keeps the choice";
         EXPECT_EQ(detail.cxDBRadioGroup1->itemIndex(), 1);
+        EXPECT_EQ(caption(detail.TabMateriaPrima), QStringLiteral("Origem"));
+        setValue(detail, "OPERACAO", QStringLiteral("R"));
+        detail.cxDBRadioGroup1Exit();
+        EXPECT_EQ(caption(detail.TabMateriaPrima), QStringLiteral("&Matéria-Prima"));
     });
     onDetail(10, 1, [&](Detail& detail) {
         EXPECT_EQ(detail.cxDBRadioGroup1->itemIndex(), -1) << "a stored operation the line no longer offers";
