@@ -499,7 +499,9 @@ QStringList slaughterScheduleStatement()
         QStringLiteral("               la.id_destino_abate, da.sigla, da.descricao descricao_destino_abate,"),
         QStringLiteral("               par.hora_inicio_abate, par.limite_horas_inicio_abate, par.quantidade_cabeca_abate_hora,"),
         QStringLiteral("               ocg.data_abate,"),
-        QStringLiteral("               coalesce(esp.quantidade, 0) / coalesce(par.quantidade_cabeca_abate_hora, 1) horas_abate"),
+        // A rate of 0 reads as unset, like null, instead of failing the whole schedule.
+        QStringLiteral("               coalesce(esp.quantidade, 0)"
+                       " / coalesce(nullif(par.quantidade_cabeca_abate_hora, 0), 1) horas_abate"),
         QStringLiteral("          from valto_pec.lote_abate la"),
         QStringLiteral("          join valto_pec.ordem_compra_gado ocg on ocg.id_ordem_compra_gado = la.id_ordem_compra_gado"),
         QStringLiteral("          cross join lateral ("),

@@ -308,13 +308,22 @@ TEST_F(OrderWithChildren, EachSlaughterLotStartsWhenTheLotsBeforeItAreDone)
     run(QStringLiteral("insert into valto_pec.lote_abate (id_lote_abate, data, numero_lote, sequencia,"
                        " id_ordem_compra_gado) values (1, '2026-12-15', 7, 2, 2), (2, '2026-12-15', 8, 1, 1),"
                        " (3, '2026-12-15', 9, 3, 3), (4, '2026-12-16', 10, 1, 1)"));
-    auto rows = opened(slaughterScheduleStatement(), {{QStringLiteral("DATA_ABATE"), QDate(2026, 12, 15)},
-                                                      {QStringLiteral("CODIGO_EMPRESA"), 1},
-                                                      {QStringLiteral("ID_FAMILIA"), 1}});
-    EXPECT_EQ(column(*rows, "NUMERO_LOTE"), (QStringList{QStringLiteral("8"), QStringLiteral("7")}));
-    const int start = rows->fieldByName(QStringLiteral("PREVISAO_INICIO")).index();
-    EXPECT_EQ(rows->valueAt(0, start).toDateTime().time(), QTime(6, 0));
-    EXPECT_EQ(rows->valueAt(1, start).toDateTime().time(), QTime(8, 0)) << "100 head at 50 an hour";
+    // 100 head before lot 7; a rate of 0 or none counts one head an hour.
+    const std::vector<std::pair<const char*, QDateTime>> cases{
+        {"50", QDateTime(QDate(2026, 12, 15), QTime(8, 0))},
+        {"0", QDateTime(QDate(2026, 12, 19), QTime(10, 0))},
+        {"null", QDateTime(QDate(2026, 12, 19), QTime(10, 0))}};
+    for (const auto& [rate, secondStart] : cases) {
+        SCOPED_TRACE(rate);
+        run(QStringLiteral("update valto_pec.parametros set quantidade_cabeca_abate_hora = %1").arg(QLatin1String(rate)));
+        auto rows = opened(slaughterScheduleStatement(), {{QStringLiteral("DATA_ABATE"), QDate(2026, 12, 15)},
+                                                          {QStringLiteral("CODIGO_EMPRESA"), 1},
+                                                          {QStringLiteral("ID_FAMILIA"), 1}});
+        EXPECT_EQ(column(*rows, "NUMERO_LOTE"), (QStringList{QStringLiteral("8"), QStringLiteral("7")}));
+        const int start = rows->fieldByName(QStringLiteral("PREVISAO_INICIO")).index();
+        EXPECT_EQ(rows->valueAt(0, start).toDateTime(), QDateTime(QDate(2026, 12, 15), QTime(6, 0)));
+        EXPECT_EQ(rows->valueAt(1, start).toDateTime(), secondStart);
+    }
 }
 
 } // namespace
