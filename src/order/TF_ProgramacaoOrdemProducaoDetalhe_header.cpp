@@ -365,7 +365,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_PausarClick()
         Grava();
     } else {
         // The paused items come back with the order, in the save's transaction.
-        session().startTransaction();
+        if (!session().inTransaction())
+            session().startTransaction();
         try {
             session().execute(QStringLiteral("update /*PRG# 7174*/ valto_pcp.item_tabela_pcp set situacao = 'A'"
                                              " where id_tabela_pcp = $1 and situacao = 'P'"),

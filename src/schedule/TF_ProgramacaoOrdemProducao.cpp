@@ -5,6 +5,7 @@
 #include "schedule_printout.h"
 
 #include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
+#include "order/dataset_values.h"
 
 #include "framework/DBLookupComboBox.h"
 #include "framework/DBPlanner2.h"
@@ -43,6 +44,8 @@
 
 namespace pcp::schedule {
 namespace {
+
+using order::blank;
 
 #define CONTEXT "pcp::schedule::TF_ProgramacaoOrdemProducao"
 
@@ -137,11 +140,6 @@ QVariant fieldValue(db::Dataset& dataset, const char* name)
 void setField(db::Dataset& dataset, const char* name, const QVariant& value)
 {
     dataset.fieldByName(QString::fromLatin1(name)).setValue(value);
-}
-
-bool blank(const QVariant& value)
-{
-    return value.isNull() || value.toString().trimmed().isEmpty();
 }
 
 const QString plannerKeyField = QStringLiteral("CHAVE_ITEM");
