@@ -827,14 +827,6 @@ Valid format : DD/MM/YYYY</translation>
         <translation>Weight</translation>
     </message>
     <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Previsto</source>
-        <translation>Planned</translation>
-    </message>
-    <message>
         <source>Sequência</source>
         <translation>Sequence</translation>
     </message>
@@ -864,7 +856,7 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo de processo da linha de produção!</source>
-        <translation>Attention! Yield family not registered in the System, or not of the production line's process type!</translation>
+        <translation>Attention! Yield family not registered in the System, or not of the production line&apos;s process type!</translation>
     </message>
     <message>
         <source>Atenção! Família Rendimento Inativa no sistema!</source>
@@ -884,7 +876,7 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
-        <translation>Receiving Order not registered or not of the Production Order's Company!</translation>
+        <translation>Receiving Order not registered or not of the Production Order&apos;s Company!</translation>
     </message>
     <message>
         <source>Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção.</source>
@@ -905,6 +897,42 @@ Valid format : DD/MM/YYYY</translation>
     <message>
         <source>Erro: </source>
         <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Planned Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Theoretical Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Actual Consumption</translation>
+    </message>
+    <message>
+        <source>Quantidade Produzida</source>
+        <translation>Produced Quantity</translation>
+    </message>
+    <message>
+        <source>Peças Produzidas</source>
+        <translation>Produced Pieces</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>A Produzir</source>
+        <translation>To Produce</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry Date</translation>
     </message>
 </context>
 <context>

@@ -827,14 +827,6 @@ Formato válido : DD/MM/AAAA</translation>
         <translation>Peso</translation>
     </message>
     <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Previsto</source>
-        <translation>Previsto</translation>
-    </message>
-    <message>
         <source>Sequência</source>
         <translation>Secuencia</translation>
     </message>
@@ -905,6 +897,42 @@ Formato válido : DD/MM/AAAA</translation>
     <message>
         <source>Erro: </source>
         <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Consumo Previsto</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Consumo Teórico</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Consumo Real</translation>
+    </message>
+    <message>
+        <source>Quantidade Produzida</source>
+        <translation>Cantidad Producida</translation>
+    </message>
+    <message>
+        <source>Peças Produzidas</source>
+        <translation>Piezas Producidas</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>A Produzir</source>
+        <translation>A Producir</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
     </message>
 </context>
 <context>

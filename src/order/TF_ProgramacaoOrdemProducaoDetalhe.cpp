@@ -566,19 +566,27 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
     cxGridSobra->setColumns({process, code, rawDescription, quantity});
     cxGridMateriaPrimaManual->setColumns({process, code, rawDescription, column("PESO", PesoTitle)});
     for (framework::DataGrid* inputs : {cxGridInsumos, cxGridInsumosConjunto})
-        inputs->setColumns({process, code, rawDescription, column("CODIGO_MATERIAL", CodigoTitle),
-                            column("NOME_MATERIAL", MaterialTitle, 240), column("UNIDADE_MEDIDA", UnidadeTitle, 50),
-                            column("CONSUMO_PREVISTO", PrevistoTitle), column("RASTREADO", RastreadoTitle, 70)});
-    for (framework::DataGrid* closing : {cxGridFechamentoAutomatico, cxGridFechamentoManual})
-        closing->setColumns({process, code, rawDescription, column("PROGRAMADO", ProgramadoTitle),
-                             column("QUANTIDADE_PRODUZIR", QuantidadeTitle)});
+        inputs->setColumns({process, hidden("DESCRICAO_PRODUTO", ProdutoTitle),
+                            column("DESCRICAO_MATERIAL", DescricaoTitle, 300),
+                            column("CODIGO_UNIDADE_MEDIDA", UnidadeTitle, 50), column("RASTREADO", RastreadoTitle, 80),
+                            column("CONSUMO_PREVISTO", ConsumoPrevistoTitle, 110),
+                            column("CONSUMO_TEORICO", ConsumoTeoricoTitle, 110),
+                            column("CONSUMO_REAL", ConsumoRealTitle, 110)});
+    const GridColumn unit = column("UNIDADE_MEDIDA", UnidadeTitle, 50);
+    cxGridFechamentoManual->setColumns({process, code, rawDescription, unit,
+                                        column("QUANTIDADE_PRODUZIDA", QuantidadeProduzidaTitle, 130),
+                                        column("PECAS_PRODUZIDAS", PecasProduzidasTitle, 120)});
+    cxGridFechamentoAutomatico->setColumns({process, column("CODIGO_PRODUTO", ProdutoTitle), rawDescription, unit,
+                                            column("PROGRAMADO", ProgramadoTitle),
+                                            column("QUANTIDADE_PRODUZIDA", ProduzidoTitle),
+                                            column("QUANTIDADE_PRODUZIR", AProduzirTitle)});
     cxGridMixCorte->setColumns({column("ID_MIX_CORTE", CodigoTitle), column("DESCRICAO_MIX_CORTE", DescricaoTitle, 300),
                                 column("QUANTIDADE_PROGRAMADA", ProgramadoTitle)});
     cxGridEscalaAbate->setColumns({column("SEQUENCIA", SequenciaTitle), column("NUMERO_LOTE", LoteTitle),
                                    column("PECUARISTA", PecuaristaTitle, 240), quantity});
     cxGridRemessa->setColumns({column("NOTA_SAIDA", DocumentoTitle), column("DATA_EMISSAO", EmissaoTitle),
                                column("RAZAO_SOCIAL", RazaoSocialTitle, 300)});
-    cxGridRetorno->setColumns({column("NOTA_ENTRADA", DocumentoTitle), column("DATA_EMISSAO", EmissaoTitle),
+    cxGridRetorno->setColumns({column("NOTA_ENTRADA", DocumentoTitle), column("DATA_ENTRADA", EntradaTitle),
                                column("RAZAO_SOCIAL", RazaoSocialTitle, 300)});
 }
 

@@ -311,8 +311,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::AtualizaTurnoItens(const QString& vTurn
                                      "update valto_pcp.tabela_pcp set %1 = $1 where id_tabela_pcp = $2")
                           .arg(column),
                       {vValor, idTabelaPcp});
+    // The list also calls this for orders the screen is not showing.
     for (db::Dataset* lines : {Q_ItemTabelaPCP, Q_MateriaPrima})
-        if (lines->isActive())
+        if (lines->isActive() && lines->param(QStringLiteral("ID_TABELA_PCP")).toLongLong() == idTabelaPcp)
             AtualizaMantendoPosicao(*lines);
 }
 

@@ -235,7 +235,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::reopenChildQueries()
     reopen(*Q_ItemTabelaPCP, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")},
                               {QStringLiteral("ID_LINHA_PRODUCAO"), row("ID_LINHA_PRODUCAO")},
                               {QStringLiteral("TIPO_ORDEM"), row("TIPO")},
-                              {QStringLiteral("CODIGO_EMPRESA"), row("CODIGO_EMPRESA")}});
+                              // The plant may hide the items of other companies' sales orders.
+                              {QStringLiteral("CODIGO_EMPRESA"),
+                               currentFlag(*Q_Parametros, "FILTRAR_ORDEM_VENDA_LINHA") == 1 ? row("CODIGO_EMPRESA")
+                                                                                             : QVariant(0)}});
     if (!gbMateriaPrimaManual->isHidden())
         reopen(*Q_MateriaPrimaManual, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")}});
 }

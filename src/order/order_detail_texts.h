@@ -75,8 +75,19 @@ inline const char* const RastreadoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_Prog
 inline const char* const ProgramadoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Programado");
 inline const char* const LoteTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Lote");
 inline const char* const PesoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Peso");
-inline const char* const MaterialTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Material");
-inline const char* const PrevistoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Previsto");
+inline const char* const ProdutoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Produto");
+inline const char* const ConsumoPrevistoTitle =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Consumo Previsto");
+inline const char* const ConsumoTeoricoTitle =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Consumo Teórico");
+inline const char* const ConsumoRealTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Consumo Real");
+inline const char* const QuantidadeProduzidaTitle =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Quantidade Produzida");
+inline const char* const PecasProduzidasTitle =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Peças Produzidas");
+inline const char* const ProduzidoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Produzido");
+inline const char* const AProduzirTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "A Produzir");
+inline const char* const EntradaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Entrada");
 inline const char* const SequenciaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Sequência");
 inline const char* const PecuaristaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Pecuarista");
 inline const char* const DocumentoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Documento");

@@ -812,3 +812,19 @@ TEST_F(OrderDetail, InputTabsOfferTheEndingsOnLinesThatCloseWhileInProgressAndSh
         EXPECT_FALSE(traced(detail)) << "rebuilt columns follow the order's rules again";
     });
 }
+
+TEST_F(OrderDetail, ItemsOfOtherCompaniesSalesOrdersAreHiddenOnlyWhenThePlantFiltersThem)
+{
+    addCompany(2);
+    addLine(10, "D");
+    addOrder(1, 10);
+    addItem(1, 1);
+    addItem(2, 1);
+    run("insert into valto_ven.ordem_venda (id_ordem_venda, codigo_empresa) values (8, 2)");
+    run("update valto_pcp.item_tabela_pcp set id_ordem_venda = 8 where id_item_tabela_pcp = 2");
+    for (const int filter : {0, 1}) {
+        SCOPED_TRACE(filter);
+        run(QStringLiteral("update valto_pcp.parametros set filtrar_ordem_venda_linha = %1").arg(filter));
+        onDetail(10, 1, [&](Detail& detail) { EXPECT_EQ(detail.Q_ItemTabelaPCP->recordCount(), filter == 1 ? 1 : 2); });
+    }
+}
