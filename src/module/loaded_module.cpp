@@ -6,6 +6,8 @@
 #include "message_service.h"
 #include "server_clock.h"
 
+#include "db/wall_clock.h"
+
 #include "schedule/TF_ProgramacaoOrdemProducao.h"
 
 #include <QCoreApplication>
@@ -18,7 +20,7 @@ LoadedModule* current = nullptr;
 
 QDateTime workstationTime()
 {
-    return QDateTime::currentDateTime();
+    return db::workstationWallClock();
 }
 
 std::function<QDateTime()>& localClock()
