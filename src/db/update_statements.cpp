@@ -81,7 +81,8 @@ QString UpdateStatements::modifyStatement(const QStringList& changed) const
         const QString upper = column.name.toUpper();
         assignments << QStringLiteral("%1 = %2").arg(column.name, column.updateValue.isEmpty() ? u':' + upper
                                                                                               : column.updateValue);
-        conditions << QStringLiteral("%1 is not distinct from :OLD_%2")
+        // Someone else storing the very value meanwhile is no conflict.
+        conditions << QStringLiteral("(%1 is not distinct from :OLD_%2 or %1 is not distinct from :%2)")
                           .arg(column.readValue.isEmpty() ? column.name : column.readValue, upper);
     }
     return QStringLiteral("update %1%2\n   set %3\n where %4")

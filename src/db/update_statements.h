@@ -36,8 +36,9 @@ struct WrittenColumn {
 //
 // Generated for a table (forTable): an insert writes every column; a modify
 // writes only the columns whose value changed, and only when each still holds
-// the value read (`IS NOT DISTINCT FROM`), so two users changing different
-// columns of a row both keep their change; a delete finds the row by its key.
+// the value read or already the new one (`IS NOT DISTINCT FROM`), so two users
+// changing different columns of a row both keep their change; a delete finds
+// the row by its key.
 class UpdateStatements {
 public:
     UpdateStatements() = default;

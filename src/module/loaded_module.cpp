@@ -103,8 +103,9 @@ void LoadedModule::Ex_F_ProgramacaoOrdemProducao(bool modal)
         return;
     }
     const std::unique_ptr<schedule::TF_ProgramacaoOrdemProducao> owned(screen);
-    const QDateTime server = DataHoraServidor();
-    const QDateTime local = localClock()();
+    // Both as the digits their clocks show: the plant's clock is a wall clock.
+    const QDateTime server = db::wallClockOf(DataHoraServidor());
+    const QDateTime local = db::wallClockOf(localClock()());
     if (qAbs(local.secsTo(server)) > allowedClockDifferenceSeconds)
         messages().warning(QCoreApplication::translate("LoadedModule", clockWarning), QString());
     else

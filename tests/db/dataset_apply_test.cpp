@@ -108,6 +108,11 @@ TEST_F(DatasetApplyTest, TwoUsersChangingDifferentColumnsBothKeepTheirChangeAndT
     }
     EXPECT_EQ(rows(), "1:A:Acém:C:11,2:B:Bisteca:A:20,3:C:Costela:A:30");
     EXPECT_TRUE(mine->updatesPending()) << "the user's change stays for another try";
+
+    // The same change made by both is no conflict.
+    mine->cancelUpdates();
+    set(*mine, 1, "weight", 11);
+    mine->applyUpdates();
 }
 
 TEST_F(DatasetApplyTest, AnUnchangedRowOrAnEqualNumberWritesNothing)
