@@ -151,6 +151,9 @@ TEST_F(DataAwareControls, TypedValuesReachTheSaveWithoutLeavingTheControl)
              edit.setDisplayFormat(QStringLiteral(",0.000"));
              return edit;
          }, "peso", "1.250,75", "1250.75", "1.250,750"},
+        {"numeric edit of more digits than a double holds", [](DataAwareControls& t) -> QWidget& {
+             return t.add<DBNumericEdit>(QStringLiteral("PESO"));
+         }, "peso", "12345678901234567,89", "12345678901234567.89", "12345678901234567,89"},
         {"date edit", [](DataAwareControls& t) -> QWidget& {
              return t.add<DBDateEdit>(QStringLiteral("DATA_PROGRAMACAO"));
          }, "data_programacao", "28022025", "2025-02-28 00:00:00", "28/02/2025"},
