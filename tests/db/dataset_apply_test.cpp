@@ -5,6 +5,7 @@
 #include "db/dataset.h"
 #include "db/session.h"
 #include "db/update_statements.h"
+#include "item_write_log.h"
 #include "test_database.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +38,11 @@ protected:
         for (const char* sql : {
                  "CREATE TABLE item (id bigint PRIMARY KEY, code text UNIQUE, name text CHECK (name <> 'bad'),"
                  " situation text, weight numeric)",
-                 "CREATE TABLE written (n serial, what text)",
-                 "CREATE FUNCTION log_write() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-                 "  INSERT INTO written (what) VALUES (TG_OP || ' ' || CASE WHEN TG_OP = 'DELETE'"
-                 "    THEN OLD.id ELSE NEW.id END);"
-                 "  RETURN NULL; END $$",
                  "INSERT INTO item VALUES (1, 'A', 'Alcatra', 'A', 10), (2, 'B', 'Bisteca', 'A', 20),"
-                 " (3, 'C', 'Costela', 'A', 30)",
-                 "CREATE TRIGGER item_written AFTER INSERT OR UPDATE OR DELETE ON item"
-                 "  FOR EACH ROW EXECUTE FUNCTION log_write()"}) {
+                 " (3, 'C', 'Costela', 'A', 30)"}) {
             session->execute(QString::fromUtf8(sql));
         }
+        logItemWrites(*session);
     }
 
     std::unique_ptr<Dataset> openItems(Session& on)
@@ -72,10 +67,7 @@ protected:
         return check.scalar(QStringLiteral(
             "SELECT string_agg(concat_ws(':', id, code, name, situation, weight), ',' ORDER BY id) FROM item"));
     }
-    QString written() const
-    {
-        return check.scalar(QStringLiteral("SELECT string_agg(what, ',' ORDER BY n) FROM written"));
-    }
+    QString written() const { return itemWrites(check); }
 
     pcp::test::TestDatabase database;
     std::unique_ptr<Session> session;
@@ -151,7 +143,7 @@ TEST_F(DatasetApplyTest, AFailedApplyWritesNothingAndTheRetryWritesEveryRowOnce)
         if (callerTransaction)
             session->commit();
         items->commitUpdates();
-        EXPECT_EQ(written(), callerTransaction ? "DELETE 3,UPDATE 1,INSERT 11" : "DELETE 3,UPDATE 1,INSERT 10");
+        EXPECT_EQ(written(), callerTransaction ? "DELETE 3,UPDATE 1 Acém,INSERT 11 Cupim" : "DELETE 3,UPDATE 1 Picanha,INSERT 10 Cupim");
         session->execute(QStringLiteral("INSERT INTO item (id, code, name) VALUES (3, 'C', 'Costela')"));
     }
 }

@@ -2,6 +2,7 @@
 #include "db/dataset.h"
 #include "db/dataset_pending_update.h"
 #include "db/session.h"
+#include "item_write_log.h"
 #include "test_database.h"
 
 #include <gtest/gtest.h>
@@ -38,17 +39,10 @@ public:
     {
         for (const char* sql : {
                  "CREATE TABLE item (id bigint PRIMARY KEY, name text CHECK (name <> 'bad'), company bigint)",
-                 "CREATE TABLE written (n serial, what text)",
-                 "CREATE FUNCTION log_write() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-                 "  INSERT INTO written (what) VALUES (TG_OP || ' ' || CASE WHEN TG_OP = 'DELETE'"
-                 "    THEN OLD.id ELSE NEW.id END || CASE WHEN TG_OP = 'DELETE' THEN ''"
-                 "    ELSE ' ' || coalesce(NEW.name, '-') END);"
-                 "  RETURN NULL; END $$",
-                 "INSERT INTO item (id, name) VALUES (1, 'Alcatra'), (2, 'Bisteca'), (3, 'Costela')",
-                 "CREATE TRIGGER item_written AFTER INSERT OR UPDATE OR DELETE ON item"
-                 "  FOR EACH ROW EXECUTE FUNCTION log_write()"}) {
+                 "INSERT INTO item (id, name) VALUES (1, 'Alcatra'), (2, 'Bisteca'), (3, 'Costela')"}) {
             session->execute(QString::fromUtf8(sql));
         }
+        logItemWrites(*session);
         dataset.setSql({QStringLiteral("SELECT id, name, company FROM item ORDER BY id")});
         dataset.setParam(QStringLiteral("codigo_empresa"), 7);
         dataset.setUpdateStatements(&statements);
@@ -98,10 +92,7 @@ public:
         return check.scalar(QStringLiteral(
             "SELECT string_agg(id || ':' || name || ':' || coalesce(company::text, '-'), ',' ORDER BY id) FROM item"));
     }
-    QString written() const
-    {
-        return check.scalar(QStringLiteral("SELECT string_agg(what, ',' ORDER BY n) FROM written"));
-    }
+    QString written() const { return itemWrites(check); }
 
     pcp::test::TestDatabase database;
     std::unique_ptr<Session> session;
