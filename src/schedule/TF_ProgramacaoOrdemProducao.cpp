@@ -950,7 +950,7 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterInsert()
     const QVariant line = fieldValue(*Q_Empresa, "ID_LINHA_PRODUCAO");
     setField(row, "ID_LINHA_PRODUCAO", line);
     const QDateTime now = module::DataHoraServidor();
-    const QDateTime today(now.date(), QTime(0, 0));
+    const QDateTime today = db::wallClock(now.date());
     setField(row, "DATA_PROGRAMACAO", today);
     setField(row, "OPERACAO", QStringLiteral("P"));
     setField(row, "LIBERADO", 0);
