@@ -531,6 +531,41 @@ Valid format : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
+    <name>pcp::module::QtMessageService</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Advertência</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>pcp::module::TF_Erro</name>
     <message>
         <source>Mensagem</source>

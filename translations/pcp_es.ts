@@ -531,6 +531,41 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
+    <name>pcp::module::QtMessageService</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Si</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Advertência</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
     <name>pcp::module::TF_Erro</name>
     <message>
         <source>Mensagem</source>

@@ -1,5 +1,8 @@
 #include "TF_DetailGrid5.h"
 
+#include "TF_EntryGrid5.h"
+#include "TF_Single_Form5.h"
+
 #include "data_aware_control.h"
 #include "data_grid.h"
 #include "enter_moves_focus.h"
@@ -10,6 +13,7 @@
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
 #include "module/record_changed.h"
+#include "module/screen_shown_last.h"
 
 #include "db/data_source.h"
 #include "db/dataset.h"
@@ -338,9 +342,20 @@ bool TF_DetailGrid5::maySavePendingChange() const
     return newRow ? !NO_Insert : !NO_Update;
 }
 
+// The rights of the list or single-form screen that owns this editor; an
+// editor nobody owns answers to the screen shown last.
+QString TF_DetailGrid5::rightsScreen() const
+{
+    for (const QWidget* owner = parentWidget(); owner; owner = owner->parentWidget()) {
+        if (qobject_cast<const TF_EntryGrid5*>(owner) || qobject_cast<const TF_Single_Form5*>(owner))
+            return owner->objectName();
+    }
+    return module::screenShownLast();
+}
+
 void TF_DetailGrid5::readRights()
 {
-    const UserRights rights = readUserRights(sharedSession());
+    const UserRights rights = readUserRights(sharedSession(), rightsScreen());
     NO_Insert = rights.noInsert;
     NO_Update = rights.noUpdate;
     NO_Delete = rights.noDelete;

@@ -23,8 +23,9 @@ class DataGrid;
 //
 // A record edit starts with NovoRegistro, AlteraRegistro or ConsultaRegistro
 // and ends when the modal show returns; whatever is still being inserted or
-// edited then is cancelled. The rights are read at each entry, for the screen
-// shown last (the list that opened the editor).
+// edited then is cancelled. The rights are read at each entry, for the list
+// or single-form screen that owns the editor (the screen shown last when
+// none does), whatever was shown meanwhile.
 class TF_DetailGrid5 : public TF_Global_Form5 {
     Q_OBJECT
 public:
@@ -100,6 +101,7 @@ protected:
     void retranslate() override;
 
 private:
+    QString rightsScreen() const;
     void readRights();
     void bind(db::Dataset& query);
     // "&Novo" follows the insert right (left alone while read-only).

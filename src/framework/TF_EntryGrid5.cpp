@@ -71,6 +71,23 @@ void copyCriteria(db::Dataset& source, db::Dataset& target)
     }
 }
 
+// Closes `MainTable` while its screen is being destroyed: the derived screen
+// is gone already, so neither its handlers nor its connections may run, and
+// nothing may be posted or thrown from here.
+void closeForDestroyedScreen(db::Dataset& rows, QObject& screen) noexcept
+{
+    rows.beforeCancel = nullptr;
+    rows.afterCancel = nullptr;
+    rows.onCalcFields = nullptr;
+    QObject::disconnect(&rows, nullptr, &screen, nullptr);
+    try {
+        if (rows.state() == db::DatasetState::Edit || rows.state() == db::DatasetState::Insert)
+            rows.cancel();
+        rows.close();
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
@@ -126,7 +143,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
 
 TF_EntryGrid5::~TF_EntryGrid5()
 {
-    MainTable->close();
+    closeForDestroyedScreen(*MainTable, *this);
 }
 
 QToolButton* TF_EntryGrid5::addButton(const QString& name, int tag, void (TF_EntryGrid5::*handler)())
@@ -144,6 +161,11 @@ QAction* TF_EntryGrid5::addItem(const QString& name, const QKeySequence& shortcu
 void TF_EntryGrid5::setGrid(DataGrid& grid)
 {
     Grid = &grid;
+    orderByTitleClicks(grid);
+}
+
+void TF_EntryGrid5::orderByTitleClicks(DataGrid& grid)
+{
     connect(&grid, &DataGrid::titleClicked, this, [this, &grid](const QString& fieldName, Qt::SortOrder order) {
         module::runGuarded([&] { CliqueTituloCxGrid(grid, fieldName, order); });
     });
@@ -222,7 +244,7 @@ void TF_EntryGrid5::FormShow()
 {
     module::recordScreenShown(objectName());
     Q_Criterio_Filtro2->open();
-    const UserRights rights = readUserRights(module::DataModule_Library().Database1());
+    const UserRights rights = readUserRights(module::DataModule_Library().Database1(), objectName());
     NO_Insert = rights.noInsert;
     NO_Update = rights.noUpdate;
     NO_Delete = rights.noDelete;

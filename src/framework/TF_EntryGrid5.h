@@ -28,6 +28,10 @@ class TF_FiltroGlobal2;
 // every show; they decide "&Novo" and "&Exclui". The update right is the
 // detail screen's to enforce.
 //
+// Destroying the screen never posts: a row of `MainTable` still being edited
+// is cancelled, without running any handler of the (already destroyed)
+// derived screen.
+//
 // `MainTable`'s afterOpen, afterPost and afterDelete refresh the buttons; a
 // screen that needs those handlers itself calls Ativa_Desativa_Botoes in them.
 class TF_EntryGrid5 : public TF_Global_Form5 {
@@ -44,6 +48,9 @@ public:
     DataGrid* Grid = nullptr;
     // Sets Grid and orders the list by the grid's clicked titles.
     void setGrid(DataGrid& grid);
+    // Orders the list by the grid's clicked titles, without making it the
+    // list "&Imprime" prints.
+    void orderByTitleClicks(DataGrid& grid);
 
     db::Dataset* MainTable = nullptr;
     db::DataSource* DS_MainTable = nullptr;
@@ -74,8 +81,9 @@ public:
 
     // Enables the buttons and their menu items from the rights and whether
     // the list has rows; hidden buttons keep their state (but "&Exclui" is off
-    // whenever deleting is not allowed).
-    void Ativa_Desativa_Botoes();
+    // whenever deleting is not allowed). Screens with rules of their own
+    // apply them after the template's.
+    virtual void Ativa_Desativa_Botoes();
 
     // Empty here: screens run their detail screen's operations.
     virtual void B_NovoClick() {}

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pcp::framework {
 namespace {
@@ -96,7 +97,16 @@ QAction* TF_Global_Form5::addMenuItem(QMenu& menu, const QString& objectName, co
 
 void TF_Global_Form5::arrangeToolBar()
 {
+    for (QToolButton* button : ToolBar1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        button->setFixedWidth(std::max(buttonWidth, button->sizeHint().width()));
     module::OrdenaBotoesBarra(*ToolBar1);
+}
+
+bool TF_Global_Form5::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show && event->spontaneous())
+        return true;
+    return QDialog::event(event);
 }
 
 void TF_Global_Form5::showEvent(QShowEvent* event)
@@ -112,8 +122,10 @@ void TF_Global_Form5::showEvent(QShowEvent* event)
 
 void TF_Global_Form5::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        arrangeToolBar();
+    }
     QDialog::changeEvent(event);
 }
 

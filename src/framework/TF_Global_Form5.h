@@ -29,13 +29,17 @@ public:
 
     // A tool bar button with its domain name, placed by `tag` (see OrdenaBotoesBarra).
     QToolButton* addToolButton(const QString& objectName, int tag);
-    // Lays the tool bar out again (after buttons were shown or hidden).
+    // Lays the tool bar out again (after buttons were shown or hidden or
+    // their captions changed); a button is widened to fit its caption.
     void arrangeToolBar();
     // A context-menu item that clicks `button`; its shortcut works without
     // opening the menu.
     QAction* addMenuItem(QMenu& menu, const QString& objectName, const QKeySequence& shortcut, QToolButton* button);
 
 protected:
+    // A window restored from its minimised state gets a spontaneous show
+    // event; it is not shown again, so the show handlers never see it.
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Sets every text of the window in the active language; derived windows

@@ -15,7 +15,6 @@ TF_PesquisaMultiplaSelecao5::TF_PesquisaMultiplaSelecao5(QWidget* parent)
 {
     setObjectName(QStringLiteral("F_PesquisaMultiplaSelecao5"));
     B_SelecionarTudo = addToolButton(QStringLiteral("B_SelecionarTudo"), 4);
-    B_SelecionarTudo->setFixedWidth(100);
     connect(B_SelecionarTudo, &QToolButton::clicked, this,
             [this] { module::runGuarded([this] { B_SelecionarTudoClick(); }); });
     TF_PesquisaMultiplaSelecao5::retranslate();

@@ -470,6 +470,22 @@ Qt::ItemFlags DatasetGridModel::flags(const QModelIndex& index) const
 
 // ---- editing
 
+namespace {
+
+// A refused post would leave the row in edit, and every later move or reload
+// would post it again and be refused again.
+void postOrCancel(db::Dataset& rows)
+{
+    try {
+        rows.post();
+    } catch (...) {
+        rows.cancel();
+        throw;
+    }
+}
+
+} // namespace
+
 void DatasetGridModel::moveDatasetTo(int row) const
 {
     db::Dataset& rows = *dataset();
@@ -490,7 +506,7 @@ void DatasetGridModel::setCellValue(const QModelIndex& index, const QVariant& va
     rows.edit();
     rows.field(fields_[column]).setValue(value);
     if (columns_[column].postOnEdit)
-        rows.post();
+        postOrCancel(rows);
 }
 
 bool DatasetGridModel::toggleCheck(const QModelIndex& index)
@@ -525,7 +541,7 @@ bool DatasetGridModel::toggleCheck(const QModelIndex& index)
         revert();
         return false;
     }
-    rows.post();
+    postOrCancel(rows);
     return true;
 }
 

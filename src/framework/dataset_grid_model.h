@@ -88,9 +88,11 @@ public:
     bool isCellEditable(const QModelIndex& index) const;
 
     // Edits go through the dataset: move to the row, edit, set the field; the
-    // row is posted at once when the column asks. Exceptions go to the caller.
+    // row is posted at once when the column asks. A refused post cancels the
+    // row's edit. Exceptions go to the caller.
     void setCellValue(const QModelIndex& index, const QVariant& value);
     // Flips a check-box cell and posts; returns false when the hook refused.
+    // A refused post cancels the row's edit.
     bool toggleCheck(const QModelIndex& index);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;

@@ -2,6 +2,7 @@
 
 #include "banded_header_view.h"
 #include "data_grid.h"
+#include "grid_selection.h"
 #include "grid_tree_view.h"
 #include "rewrite_refusal_message.h"
 #include "title_click_ordering.h"
@@ -237,8 +238,11 @@ void LookupDialogBase::B_LocalizarClick()
         return;
     }
     reopenWith(searched.lines, searched.parameters);
-    if (Q_Pesquisa->recordCount() == 1)
+    if (Q_Pesquisa->recordCount() == 1) {
+        // The reopen cleared the selection; the one row found is the choice.
+        Grid_Pesquisa->selection().selectAll();
         B_OKClick();
+    }
 }
 
 // A statement the server rejects leaves the rows as they were before the error goes on.

@@ -60,7 +60,15 @@ void TDataModule_Library::bindHostSession(PGconn* handle)
 {
     if (!handle || PQstatus(handle) != CONNECTION_OK)
         throw db::DatabaseError(QStringLiteral("DBSync: the database handle is not an open connection."));
+    // Every text crosses the connection as UTF-8; another client encoding
+    // would garble accents both ways.
+    const QString encoding = QString::fromLatin1(pg_encoding_to_char(PQclientEncoding(handle)));
+    if (encoding != QLatin1String("UTF8"))
+        throw db::DatabaseError(QStringLiteral("DBSync: the host connection's client encoding is %1; the module needs "
+                                               "UTF8 (set client_encoding to UTF8 before calling DBSync).")
+                                    .arg(encoding));
     closeEveryDataset();
+    auditConnection_.reset();
     database_->bind(handle);
     params_ = LeParametrosSessao(*database_);
     languages_.setActiveLanguage(languageFromParameters(params_));
@@ -81,6 +89,13 @@ std::unique_ptr<db::Session> TDataModule_Library::openOwnConnection()
     std::unique_ptr<db::Session> own = database_->openSeparate();
     Database1AfterConnect(*own);
     return own;
+}
+
+db::Session& TDataModule_Library::auditConnection()
+{
+    if (!auditConnection_ || PQstatus(auditConnection_->handle()) != CONNECTION_OK)
+        auditConnection_ = openOwnConnection();
+    return *auditConnection_;
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Session& ownConnection)

@@ -32,8 +32,8 @@ public:
 
     // Binds to the host's open session: closes every open dataset, adopts the
     // handle, reads and consumes the host's parameters and takes the language
-    // from them. Throws when the handle is not an open connection or a
-    // statement fails.
+    // from them. Throws when the handle is not an open connection, its client
+    // encoding is not UTF-8, or a statement fails.
     void bindHostSession(PGconn* handle);
 
     // The host's parameters as "NAME=VALUE" lines.
@@ -49,12 +49,16 @@ public:
     // A connection of the module's own, apart from the host's session (its
     // work commits by itself), prepared by the after-connect step.
     std::unique_ptr<db::Session> openOwnConnection();
+    // The audit log's own connection (see openOwnConnection), kept for the
+    // module's life and opened again when it was lost or the module rebound.
+    db::Session& auditConnection();
 
     LanguageDispatcher& siLangDispatcher_Main() { return languages_; }
     const GridLocalizer& cxLocalizer() const { return localizer_; }
 
 private:
     std::unique_ptr<db::Session> database_;
+    std::unique_ptr<db::Session> auditConnection_;
     QStringList params_;
     LanguageDispatcher languages_;
     GridLocalizer localizer_;

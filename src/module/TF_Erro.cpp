@@ -136,11 +136,23 @@ void TF_Erro::Translate(const std::exception& error, db::Session* session)
 {
     const QString raw = rawMessage(error);
     if (raw.contains(QLatin1String("CTB_ONLINE")) && session && session->handle()) {
-        showAccountingInconsistencies(raw, *session);
-        return;
+        try {
+            showAccountingInconsistencies(raw, *session);
+            return;
+        } catch (const std::exception& failure) {
+            // The list could not be built: the error still reaches the user,
+            // in its own words, and the technical copy keeps both texts.
+            showMessage(raw, raw + QStringLiteral("\n\n") + rawMessage(failure));
+            return;
+        }
     }
-    sMensagemTecnica = raw;
-    Memo1->setPlainText(userText(raw, session));
+    showMessage(userText(raw, session), raw);
+}
+
+void TF_Erro::showMessage(const QString& shown, const QString& technical)
+{
+    sMensagemTecnica = technical;
+    Memo1->setPlainText(shown);
     messages().runModal(*this);
 }
 

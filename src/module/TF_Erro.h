@@ -23,8 +23,10 @@ public:
 
     // The handler of every error that escapes a screen. `session` is the
     // shared session that translates the text; null when the module is not
-    // bound, and then the raw text is shown. An accounting posting's error
-    // ("CTB_ONLINE") opens the list of its inconsistencies instead.
+    // bound, and then the raw text is shown, as it is when the translation
+    // fails. An accounting posting's error ("CTB_ONLINE") opens the list of its
+    // inconsistencies instead, or shows its raw text when the list cannot be
+    // built.
     void Translate(const std::exception& error, db::Session* session);
 
     QString sMensagemTecnica;
@@ -43,6 +45,8 @@ protected:
 
 private:
     void retranslate();
+    // Shows `shown`, keeping `technical` for the technical copy.
+    void showMessage(const QString& shown, const QString& technical);
     QString userText(const QString& raw, db::Session* session) const;
     // A failed accounting posting: its inconsistencies are recorded, listed
     // when there are any, and cleared again whatever happens.

@@ -18,6 +18,15 @@ bool auditSwitchedOn()
     return !setting.isNull() && setting.toInt() == 0;
 }
 
+// Outside a transaction the insert commits by itself.
+void insertRow(db::Session& connection, const QVariantMap& row)
+{
+    db::scratchQuery(connection,
+                     QStringLiteral("INSERT INTO valto.log_valto (usuario, data, form, action, observacao)"
+                                    " VALUES (:USUARIO, valto.sysdate(), :FORM, :ACTION, :LOG)"),
+                     row);
+}
+
 } // namespace
 
 void setAuditFlag(bool on)
@@ -38,15 +47,21 @@ void GravaLogAuditoria(const QString& observation, const QString& action, const 
         const QString user = UsuarioBanco();
         if (user == QStringLiteral("VALTO"))
             return;
-        // Outside a transaction the insert commits by itself.
-        const auto logConnection = DataModule_Library().openOwnConnection();
-        db::scratchQuery(*logConnection,
-                         QStringLiteral("INSERT INTO valto.log_valto (usuario, data, form, action, observacao)"
-                                        " VALUES (:USUARIO, valto.sysdate(), :FORM, :ACTION, :LOG)"),
-                         {{QStringLiteral("USUARIO"), user},
-                          {QStringLiteral("FORM"), screen},
-                          {QStringLiteral("ACTION"), action},
-                          {QStringLiteral("LOG"), observation}});
+        const QVariantMap row{{QStringLiteral("USUARIO"), user},
+                              {QStringLiteral("FORM"), screen},
+                              {QStringLiteral("ACTION"), action},
+                              {QStringLiteral("LOG"), observation}};
+        TDataModule_Library& dataModule = DataModule_Library();
+        db::Session& connection = dataModule.auditConnection();
+        try {
+            insertRow(connection, row);
+        } catch (...) {
+            // A connection the server dropped since the last row shows as
+            // broken only now: one more try, on a new one.
+            if (PQstatus(connection.handle()) == CONNECTION_OK)
+                throw;
+            insertRow(dataModule.auditConnection(), row);
+        }
     } catch (...) {
         // An audit row that cannot be written never stops the action it records.
     }

@@ -15,9 +15,9 @@ bool auditFlag();
 // plant's configuration `ativa_log_auditoria` is 0 (0 switches it on), the
 // login is not the schema owner VALTO and the audit flag is set.
 //
-// The row is committed on a connection of its own: it stays when the caller
-// rolls back, and nothing that goes wrong here reaches the caller or its
-// transaction.
+// The row is committed on the module's audit connection, apart from the
+// shared session: it stays when the caller rolls back, and nothing that goes
+// wrong here reaches the caller or its transaction.
 void GravaLogAuditoria(const QString& observation, const QString& action, const QString& screen) noexcept;
 
 } // namespace pcp::module

@@ -10,7 +10,7 @@ namespace pcp::module {
 
 // Every box, question, file dialog and modal run of a window the module shows
 // goes through here, so that tests can answer them and act on modal windows.
-// An empty title means the application's name.
+// An empty title means the title of the kind of box.
 class MessageService {
 public:
     enum class Answer { Yes, No, Cancel };

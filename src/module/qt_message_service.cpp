@@ -13,32 +13,42 @@ namespace pcp::module {
 
 namespace {
 
-const QString yesCaption = QStringLiteral("&Sim");
-const QString noCaption = QStringLiteral("&Não");
-const QString okCaption = QStringLiteral("OK");
-const QString cancelCaption = QStringLiteral("Cancela");
+const char* const yesCaption = QT_TRANSLATE_NOOP("pcp::module::QtMessageService", "&Sim");
+const char* const noCaption = QT_TRANSLATE_NOOP("pcp::module::QtMessageService", "&Não");
+const char* const okCaption = QT_TRANSLATE_NOOP("pcp::module::QtMessageService", "OK");
+const char* const cancelCaption = QT_TRANSLATE_NOOP("pcp::module::QtMessageService", "Cancela");
+// Titles of the boxes whose caller gives none, by the kind of box.
+const char* const confirmationTitle = QT_TRANSLATE_NOOP("pcp::module::QtMessageService", "Confirmação");
+const char* const errorTitle = QT_TRANSLATE_NOOP("pcp::module::QtMessageService", "Erro");
+const char* const informationTitle = QT_TRANSLATE_NOOP("pcp::module::QtMessageService", "Informação");
+const char* const warningTitle = QT_TRANSLATE_NOOP("pcp::module::QtMessageService", "Advertência");
 
-QString boxTitle(const QString& title)
+QString text(const char* source)
 {
-    return title.isEmpty() ? QApplication::applicationDisplayName() : title;
+    return QCoreApplication::translate("pcp::module::QtMessageService", source);
 }
 
-void showWithOk(QMessageBox::Icon icon, const QString& text, const QString& title)
+QString boxTitle(const QString& title, const char* kindTitle)
 {
-    QMessageBox box(icon, boxTitle(title), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.button(QMessageBox::Ok)->setText(okCaption);
+    return title.isEmpty() ? text(kindTitle) : title;
+}
+
+void showWithOk(QMessageBox::Icon icon, const QString& message, const QString& title, const char* kindTitle)
+{
+    QMessageBox box(icon, boxTitle(title, kindTitle), message, QMessageBox::Ok, QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(text(okCaption));
     box.exec();
 }
 
-MessageService::Answer ask(const QString& text, const QString& title, bool withCancel)
+MessageService::Answer ask(const QString& message, const QString& title, bool withCancel)
 {
-    QMessageBox box(QMessageBox::Question, boxTitle(title), text,
+    QMessageBox box(QMessageBox::Question, boxTitle(title, confirmationTitle), message,
                     withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
-    box.button(QMessageBox::Yes)->setText(yesCaption);
-    box.button(QMessageBox::No)->setText(noCaption);
+    box.button(QMessageBox::Yes)->setText(text(yesCaption));
+    box.button(QMessageBox::No)->setText(text(noCaption));
     if (withCancel)
-        box.button(QMessageBox::Cancel)->setText(cancelCaption);
+        box.button(QMessageBox::Cancel)->setText(text(cancelCaption));
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -71,17 +81,17 @@ private:
 
 void QtMessageService::information(const QString& text, const QString& title)
 {
-    showWithOk(QMessageBox::Information, text, title);
+    showWithOk(QMessageBox::Information, text, title, informationTitle);
 }
 
 void QtMessageService::warning(const QString& text, const QString& title)
 {
-    showWithOk(QMessageBox::Warning, text, title);
+    showWithOk(QMessageBox::Warning, text, title, warningTitle);
 }
 
 void QtMessageService::error(const QString& text, const QString& title)
 {
-    showWithOk(QMessageBox::Critical, text, title);
+    showWithOk(QMessageBox::Critical, text, title, errorTitle);
 }
 
 MessageService::Answer QtMessageService::askYesNo(const QString& text, const QString& title)

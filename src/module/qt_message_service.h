@@ -4,8 +4,9 @@
 
 namespace pcp::module {
 
-// The real dialogs, with the system's Portuguese button captions, parented to
-// the active window.
+// The real dialogs, parented to the active window, with the system's button
+// captions and, where the caller gives no title, the title of the kind of box
+// ("Confirmação", "Erro", "Informação", "Advertência"), in the active language.
 class QtMessageService : public MessageService {
 public:
     void information(const QString& text, const QString& title) override;

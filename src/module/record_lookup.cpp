@@ -3,6 +3,7 @@
 #include "TDataModule_Library.h"
 
 #include "db/database_error.h"
+#include "db/field_value.h"
 #include "db/scratch_query.h"
 #include "db/sql_identifier.h"
 
@@ -71,7 +72,8 @@ std::optional<FoundRecord> BuscaRegistro(const QString& table, const QString& co
         return std::nullopt;
     FoundRecord record;
     for (int column = 0; column < found.columnCount(); ++column)
-        record.columns.push_back({found.columnName(column), found.columnType(column), found.value(0, column)});
+        record.columns.push_back({found.columnName(column), found.columnType(column),
+                                  db::displayText(found.value(0, column), found.columnType(column), QString())});
     return record;
 }
 

@@ -24,12 +24,12 @@ QString lookupStatement(const QString& table, const QString& columns, const QStr
 QVariant BuscaValor(const QString& table, const QString& resultColumn, const QString& keyColumn,
                     const QVariant& keyValue, const QString& extraCondition = {});
 
-// A column of the row BuscaRegistro found: its name, kind and value (null
-// for NULL).
+// A column of the row BuscaRegistro found: its name, kind and value as text,
+// as a control shows it (an empty text for NULL).
 struct FoundColumn {
     QString name;
     db::FieldType type;
-    QVariant value;
+    QString value;
 };
 
 struct FoundRecord {

@@ -338,7 +338,8 @@ QWidget* TF_ProgramacaoOrdemProducao::createGenericTab()
                : situation == QLatin1String("C") ? QColor(0, 0, 0)
                                                  : QColor(255, 0, 0);
     });
-    setGrid(*cxGrid1);
+    // Registered for the title ordering only: "&Imprime" prints the order's sheet, no column listing.
+    orderByTitleClicks(*cxGrid1);
     connect(cxGrid1, &framework::DataGrid::rowDoubleClicked, this, [this] { clickAlteraWhenEnabled(); });
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(radios);
@@ -582,7 +583,8 @@ void TF_ProgramacaoOrdemProducao::FormShow()
         b_fechar->hide();
     const bool theoreticalConsumption = module::ValorConfiguracao(QStringLiteral("GERAR_CONSUMO_TEORICO")).toInt() == 1;
     SpeedButton1->setVisible(theoreticalConsumption);
-    SpeedButton1->setEnabled(theoreticalConsumption);
+    // The consumption is computed for the company of the chosen line.
+    SpeedButton1->setEnabled(theoreticalConsumption && hasPermittedLine());
     arrangeToolBar();
     AjustaQntdTurnos();
     AceitaMotivo = false;
@@ -723,9 +725,24 @@ void TF_ProgramacaoOrdemProducao::Q_EmpresaAfterScroll()
     Q_Parametros->open();
 }
 
+bool TF_ProgramacaoOrdemProducao::hasPermittedLine() const
+{
+    return Q_Empresa->isActive() && !Q_Empresa->isEmpty();
+}
+
+void TF_ProgramacaoOrdemProducao::Ativa_Desativa_Botoes()
+{
+    TF_EntryGrid5::Ativa_Desativa_Botoes();
+    // An order belongs to a line: without a permitted one there is nothing to create.
+    if (!hasPermittedLine()) {
+        B_Novo->setEnabled(false);
+        Novo1->setEnabled(false);
+    }
+}
+
 QString TF_ProgramacaoOrdemProducao::currentLineProcessType() const
 {
-    if (!Q_Empresa->isActive() || Q_Empresa->isEmpty())
+    if (!hasPermittedLine())
         return QString();
     return fieldValue(*Q_Empresa, "TIPO_PROCESSO").toString();
 }
@@ -770,7 +787,7 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
         MainTable->setParam(QStringLiteral("DATA_FINAL"), edtDataFinal->date());
     }
     // Without a permitted line the list stays empty: 0 would mean every line.
-    if (Q_Empresa->isActive() && !Q_Empresa->isEmpty()) {
+    if (hasPermittedLine()) {
         MainTable->setParam(QStringLiteral("ID_LINHA_PRODUCAO"), fieldValue(*Q_Empresa, "ID_LINHA_PRODUCAO"));
         MainTable->open();
     } else {
@@ -840,12 +857,16 @@ void TF_ProgramacaoOrdemProducao::B_NovoClick()
 
 void TF_ProgramacaoOrdemProducao::B_AlteraClick()
 {
-    struct Reopen {
-        TF_ProgramacaoOrdemProducao& screen;
-        ~Reopen() { screen.reopenMainTable(); }
-    } reopen{*this};
-    if (currentRowIsOrder())
-        F_ProgramacaoOrdemProducaoDetalhe->AlteraRegistro(*MainTable);
+    try {
+        if (currentRowIsOrder())
+            F_ProgramacaoOrdemProducaoDetalhe->AlteraRegistro(*MainTable);
+    } catch (...) {
+        // The list is reloaded after a failed edit too; an error of that
+        // reload is shown on its own, and the edit's error goes on.
+        module::runGuarded([this] { reopenMainTable(); });
+        throw;
+    }
+    reopenMainTable();
 }
 
 void TF_ProgramacaoOrdemProducao::B_ExcluiClick()
@@ -988,6 +1009,7 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost()
              blank(familyCode) ? QVariant()
                                : module::BuscaValor(QStringLiteral("valto_pcp.familia"), QStringLiteral("id_familia"),
                                                     QStringLiteral("codigo_familia"), familyCode));
+    F_ProgramacaoOrdemProducaoDetalhe->situacao_atual = situation.value().toString();
     if (fieldValue(row, "TIPO_PROCESSO").toString() == QLatin1String("T") && blank(familyCode))
         refuse(FamiliaObrigatoria);
 

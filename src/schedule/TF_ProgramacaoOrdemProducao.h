@@ -87,10 +87,13 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
-    // The column listing, then the production sheet of the current order.
+    // The production sheet of the current order (no column listing: the
+    // screen registers no grid for it).
     void B_PrintClick() override;
     // Computes the theoretical consumption of the line's company for "Data Base".
     void SpeedButton1Click();
+    // The template's rule, and "&Novo" off while the user has no permitted line.
+    void Ativa_Desativa_Botoes() override;
 
     void B_LocalizaClick() override;
 
@@ -122,6 +125,7 @@ private:
     void createToolBarButtons();
     void bindMainTable();
 
+    bool hasPermittedLine() const;
     QString currentLineProcessType() const;
     bool currentRowIsOrder() const;
 

@@ -111,7 +111,7 @@ const QStringList itemProducaoSql = {
     QStringLiteral("            then concat('(', ovi.referencia_cliente, ') ', ovi.referencia_interna) end as ordem_venda,"),
     QStringLiteral("       i.id_layout_exp, concat(i.id_layout_exp, ' - ', le.descricao) as layout,"),
     QStringLiteral("       coalesce(i.dias_validade, p.dias_validade) || ' Dias' as dias_validade,"),
-    QStringLiteral("       case when i.tipo_unidade_medida <> 'U' and i.quantidade_produzir < 999999999"),
+    QStringLiteral("       case when i.tipo_unidade_medida is distinct from 'U' and i.quantidade_produzir < 999999999"),
     QStringLiteral("            then to_char(i.quantidade_produzir / case when coalesce(p.peso_liquido, 0) = 0 then 1"),
     QStringLiteral("                                                      else p.peso_liquido end,"),
     QStringLiteral("                         '999,999,999,999,999,999,999')"),

@@ -11,6 +11,7 @@
 
 #include "db/data_source.h"
 #include "db/dataset.h"
+#include "db/eabort.h"
 #include "db/session.h"
 
 #include "support/report_pdf_text.h"
@@ -372,6 +373,44 @@ TEST_F(EntryGrid, EnterMovesToTheNextControlAndToTheNextColumnInTheGrid)
     EXPECT_EQ(view.currentIndex().column(), 1);
     QTest::keyClick(&view, Qt::Key_Return);
     EXPECT_EQ(view.currentIndex().column(), 0);
+}
+
+TEST_F(EntryGrid, DestroyingTheScreenDropsARowStillBeingEditedWithoutRunningTheScreensHandlers)
+{
+    // A list whose rule refuses every post, as a screen's validation does.
+    struct F_ListaRecusando : F_ListaProdutos {
+        explicit F_ListaRecusando(int& handlerRuns)
+        {
+            MainTable->beforePost = [&handlerRuns](pcp::db::Dataset&) {
+                ++handlerRuns;
+                throw pcp::EAbort();
+            };
+            MainTable->beforeCancel = [&handlerRuns](pcp::db::Dataset&) { ++handlerRuns; };
+            connect(MainTable, &pcp::db::Dataset::stateChanged, this, [&handlerRuns] { ++handlerRuns; });
+        }
+    };
+    for (const bool inserting : {false, true}) {
+        SCOPED_TRACE(inserting ? "new row" : "changed row");
+        int handlerRuns = 0;
+        EXPECT_NO_FATAL_FAILURE({
+            F_ListaRecusando screen(handlerRuns);
+            show(screen);
+            pcp::db::Dataset& rows = *screen.MainTable;
+            if (inserting) {
+                rows.append();
+                rows.fieldByName(QStringLiteral("codigo")).setValue(9);
+            } else {
+                rows.edit();
+            }
+            rows.fieldByName(QStringLiteral("descricao")).setValue(QStringLiteral("Mudou"));
+            EXPECT_THROW(rows.post(), pcp::EAbort);
+            handlerRuns = 0;
+        });
+        EXPECT_EQ(handlerRuns, 0) << "the screen's handlers ran after it was destroyed";
+        EXPECT_EQ(pcp::test::CheckConnection(db).scalar(QStringLiteral("select string_agg(descricao, ',' order by codigo)"
+                                                                       " from tpl_produto")),
+                  QStringLiteral("Picanha,Alcatra,Maminha"));
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "framework/DBEdit.h"
+#include "framework/TF_DetailGrid5.h"
+#include "framework/TF_EntryGrid5.h"
 #include "framework/TCF_Login.h"
 #include "framework/TF_Single_Form5.h"
 #include "framework/TFilter5.h"
@@ -131,6 +133,48 @@ TEST_F(FormTemplates, SingleFormClosesOnEscapeAndRecordsItselfAsShownLast)
 
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(FormTemplates, RestoringAMinimisedWindowRunsNoShowHandler)
+{
+    struct F_Lista : TF_EntryGrid5 {
+        int shows = 0;
+        F_Lista() { MainTable->setSql({QStringLiteral("select 1 as codigo")}); }
+        void FormShow() override
+        {
+            ++shows;
+            TF_EntryGrid5::FormShow();
+        }
+    };
+    struct F_Detalhe : TF_DetailGrid5 {
+        int shows = 0;
+        void FormShow() override { ++shows; }
+    };
+    F_Lista list;
+    F_Detalhe detail;
+    TF_Single_Form5 single;
+    single.setObjectName(QStringLiteral("F_Teste"));
+    const auto restored = [](QWidget& window) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.setWindowState(Qt::WindowMinimized);
+        window.setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+    };
+    restored(list);
+    EXPECT_EQ(list.shows, 1);
+    restored(detail);
+    EXPECT_EQ(detail.shows, 1);
+    restored(single);
+    pcp::module::recordScreenShown(QStringLiteral("F_Outra"));
+    single.setWindowState(Qt::WindowMinimized);
+    single.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pcp::module::screenShownLast(), QStringLiteral("F_Outra")) << "a restore is no show";
+
+    list.hide();
+    list.show();
+    EXPECT_EQ(list.shows, 2) << "a real show still runs it";
 }
 
 TEST_F(FormTemplates, LoginMasksAndLowersThePasswordAndChecksItOnItsOwnConnection)

@@ -140,3 +140,36 @@ TEST_F(GridTest, SelectionKeepsTheOrderOfSelection)
     rows->open();
     EXPECT_TRUE(selection.rows().isEmpty()) << "a reload empties the selection";
 }
+
+TEST_F(GridTest, APostRefusedFromTheGridCancelsTheRowsEditSoLaterMovesPostNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"check box", [&] { click(cell(2, "SELECIONADO")); }, "SELECIONADO"},
+        {"number posted at once",
+         [&] { EXPECT_THROW(model().setCellValue(cell(2, "QUANTIDADE"), 3), pcp::EAbort); }, "QUANTIDADE"},
+    };
+    int refusals = 0;
+    rows->beforePost = [&](pcp::db::Dataset&) {
+        ++refusals;
+        throw pcp::EAbort();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        refusals = 0;
+        const QVariant before = rows->valueAt(2, rows->fieldByName(QString::fromLatin1(c.field)).index());
+        c.edit();
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(rows->state(), DatasetState::Browse);
+        EXPECT_EQ(rows->valueAt(2, rows->fieldByName(QString::fromLatin1(c.field)).index()), before);
+        EXPECT_FALSE(rows->updatesPending());
+        rows->first();
+        rows->close();
+        rows->open();
+        EXPECT_EQ(refusals, 1) << "nothing was left for the move or the reload to post";
+    }
+}

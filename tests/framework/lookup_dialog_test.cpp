@@ -293,6 +293,9 @@ TEST_F(LookupDialog, MultipleChoiceReturnsTheSelectedRowsInSelectionOrder)
          },
          QStringList({QStringLiteral("PICANHA D'OURO")})},
         {"nothing selected", [](auto& dialog) { dialog.B_OK->click(); }, QStringList()},
+        {"a search that finds one row takes it at once",
+         [](auto& dialog) { search(dialog, QStringLiteral("Descrição"), 2, dialog.RB_Maiusculas, QStringLiteral("picanha")); },
+         QStringList({QStringLiteral("PICANHA D'OURO")})},
         {"Selecionar Tudo",
          [](auto& dialog) {
              dialog.B_SelecionarTudo->click();

@@ -152,6 +152,21 @@ TEST_F(ErrorDialog, AccountingPostingErrorWithoutInconsistenciesShowsNothing)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+TEST_F(ErrorDialog, AccountingPostingErrorWhoseListCannotBeBuiltShowsItsRawText)
+{
+    session().execute(QStringLiteral("alter function pkg_inconsistencia_contabil.grava_inconsistencia(text)"
+                                     " rename to grava_inconsistencia_fora"));
+    QString shown, technical;
+    expectDialog(&shown, &technical);
+    pcp::module::runGuarded([] { throw pcp::db::DatabaseError(QStringLiteral("ERRO: ") + postingError); });
+
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().first().text, QStringLiteral("F_Erro"));
+    EXPECT_EQ(shown, QStringLiteral("ERRO: ") + postingError);
+    EXPECT_TRUE(technical.startsWith(shown)) << technical.toStdString();
+    EXPECT_TRUE(technical.contains(QStringLiteral("grava_inconsistencia"))) << "why the list failed";
+}
+
 TEST_F(ErrorDialog, InconsistencyListPrintsStraightToThePrinter)
 {
     session().execute(QStringLiteral("select pkg_inconsistencia_contabil.grava_inconsistencia($1)"), {postingError});

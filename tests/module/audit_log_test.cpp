@@ -100,6 +100,31 @@ TEST_F(AuditLog, RowSurvivesTheCallersRollback)
     EXPECT_EQ(check.scalar(QStringLiteral("select count(*) from valto_fis.empresa")), QStringLiteral("0"));
 }
 
+TEST_F(AuditLog, RowsShareOneConnectionForTheModulesLifeWhichIsOpenedAgainWhenLost)
+{
+    configure("0");
+    // The module's connections to this database other than the shared session.
+    const auto ownConnections = [&] {
+        return check.scalar(QStringLiteral("select string_agg(pid::text, ',') from pg_stat_activity"
+                                           " where datname = current_database() and backend_type = 'client backend'"
+                                           "   and pid not in (pg_backend_pid(), %1)")
+                                .arg(PQbackendPID(dataModule.Database1().handle())));
+    };
+    GravaLogAuditoria(observation, action, screen);
+    const QString first = ownConnections();
+    ASSERT_FALSE(first.isEmpty()) << "the audit connection stays open";
+    GravaLogAuditoria(observation, action, screen);
+    GravaLogAuditoria(observation, action, screen);
+    EXPECT_EQ(ownConnections(), first);
+    EXPECT_EQ(committedRows(), 3);
+
+    check.exec(QStringLiteral("select pg_terminate_backend(%1, 10000)").arg(first));
+    GravaLogAuditoria(observation, action, screen);
+    EXPECT_EQ(committedRows(), 4) << "a lost connection is replaced";
+    EXPECT_NE(ownConnections(), first);
+    EXPECT_FALSE(ownConnections().contains(QLatin1Char(',')));
+}
+
 TEST_F(AuditLog, FailuresNeverReachTheCallerNorItsTransaction)
 {
     const struct {

@@ -2,7 +2,10 @@
 #include "module/TDataModule_Library.h"
 #include "module/loaded_module.h"
 #include "module/module_exports.h"
+#include "schedule/TF_ProgramacaoOrdemProducao.h"
 
+#include "db/dataset.h"
+#include "db/eabort.h"
 #include "db/scratch_query.h"
 #include "db/session.h"
 
@@ -122,6 +125,48 @@ TEST_F(ModuleBoundary, DBSyncRefusesAHandleThatIsNotAnOpenConnection)
     ASSERT_NE(error, nullptr);
     EXPECT_TRUE(QString::fromUtf8(error).contains(QStringLiteral("not an open connection"))) << error;
     PQfinish(broken);
+}
+
+TEST_F(ModuleBoundary, DBSyncRefusesAConnectionWhoseClientEncodingIsNotUtf8)
+{
+    ASSERT_EQ(PQsetClientEncoding(db.connection(), "LATIN1"), 0);
+    const char* error = DBSync(0, db.connection(), 0);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(QString::fromUtf8(error).contains(QStringLiteral("LATIN1"))) << error;
+    EXPECT_TRUE(QString::fromUtf8(error).contains(QStringLiteral("UTF8"))) << error;
+    EXPECT_FALSE(DataModule_Library().bound());
+
+    ASSERT_EQ(PQsetClientEncoding(db.connection(), "UTF8"), 0);
+    bind();
+}
+
+TEST_F(ModuleBoundary, LibExitReleasesAModelessScreenWhoseListHoldsARefusedEdit)
+{
+    for (const char* sql :
+         {"insert into valto_fis.empresa (codigo_empresa, razao_social) values (1, 'Empresa')",
+          "insert into valto.usuario_empresa values (valto.usuario(), 1)",
+          "insert into valto_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo)"
+          " values (10, 1, 'Desossa', 'D')",
+          "insert into valto_pcp.usuario_linha_producao values (10, valto.usuario())",
+          "insert into valto_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, data_programacao,"
+          " descricao, prioridade, origem) values (1, 1, 10, valto.sysdate()::date, 'Ordem', 1, 'P')"})
+        PQclear(PQexec(db.connection(), sql));
+    bind();
+    Ex_F_ProgramacaoOrdemProducao(0, false);
+    pcp::db::Dataset& rows = *LoadedModule::instance()->F_ProgramacaoOrdemProducao()->MainTable;
+    ASSERT_EQ(rows.recordCount(), 1);
+    rows.edit();
+    rows.fieldByName(QStringLiteral("QUANTIDADE")).setValue(5);
+    PQclear(PQexec(db.connection(), "update valto_pcp.linha_producao set ativa = 0"));
+    EXPECT_THROW(rows.post(), pcp::EAbort);
+    ASSERT_EQ(rows.state(), pcp::db::DatasetState::Edit);
+
+    EXPECT_NO_FATAL_FAILURE(LibExit());
+    EXPECT_EQ(LoadedModule::instance(), nullptr);
+    EXPECT_EQ(messages.shown().size(), 1) << "the refusal once, nothing posted again at exit";
+    PGresult* stored = PQexec(db.connection(), "select quantidade from valto_pcp.tabela_pcp");
+    EXPECT_EQ(QString::fromUtf8(PQgetvalue(stored, 0, 0)), QStringLiteral("0"));
+    PQclear(stored);
 }
 
 TEST_F(ModuleBoundary, ModalScheduleOpensOnlyWhenTheClocksAgreeWithinThreeHours)

@@ -89,24 +89,29 @@ TEST_F(RecordLookup, ValueOfTheMatchingRowNullWhenNoneMatches)
     }
 }
 
-TEST_F(RecordLookup, RecordCarriesEveryColumnWithItsKindNothingWhenNoneMatches)
+TEST_F(RecordLookup, RecordCarriesEveryColumnWithItsKindAndItsValueAsTextNothingWhenNoneMatches)
 {
     const auto found = BuscaRegistro(QStringLiteral("valto_pcp.turno_teste"),
-                                     QStringLiteral("id_turno, descricao, ativo, inicio, codigo"),
+                                     QStringLiteral("id_turno, descricao, ativo, inicio, codigo, 2.5 fator"),
                                      QStringLiteral("id_turno"), 1, QStringLiteral("ativo = 1"));
     ASSERT_TRUE(found.has_value());
-    ASSERT_EQ(found->columns.size(), 5u);
+    ASSERT_EQ(found->columns.size(), 6u);
     EXPECT_EQ(found->columns[0].name, QStringLiteral("id_turno"));
     EXPECT_EQ(found->columns[0].type, FieldType::Integer);
-    EXPECT_EQ(found->column(QStringLiteral("DESCRICAO")).value.toString(), QStringLiteral("Manhã"));
     EXPECT_EQ(found->column(QStringLiteral("inicio")).type, FieldType::DateTime);
-    EXPECT_EQ(found->column(QStringLiteral("inicio")).value.toDateTime(), QDateTime(QDate(2026, 12, 15), QTime(6, 0)));
+    const struct {
+        const char* column;
+        const char* text;
+    } texts[] = {{"ID_TURNO", "1"}, {"descricao", "Manhã"}, {"inicio", "15/12/2026 06:00:00"}, {"fator", "2,5"}};
+    for (const auto& t : texts)
+        EXPECT_EQ(found->column(QString::fromLatin1(t.column)).value, QString::fromUtf8(t.text)) << t.column;
     EXPECT_THROW(found->column(QStringLiteral("fim")), pcp::db::DatabaseError);
 
     const auto withNull = BuscaRegistro(QStringLiteral("valto_pcp.turno_teste"), QStringLiteral("*"),
                                         QStringLiteral("id_turno"), 3);
     ASSERT_TRUE(withNull.has_value());
-    EXPECT_TRUE(withNull->column(QStringLiteral("descricao")).value.isNull());
+    EXPECT_EQ(withNull->column(QStringLiteral("descricao")).value, QString(""));
+    EXPECT_EQ(withNull->column(QStringLiteral("inicio")).value, QString(""));
 
     EXPECT_FALSE(BuscaRegistro(QStringLiteral("valto_pcp.turno_teste"), QStringLiteral("*"), QStringLiteral("id_turno"),
                                1, QStringLiteral("ativo = 0"))

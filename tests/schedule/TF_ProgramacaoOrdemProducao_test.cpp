@@ -6,10 +6,14 @@
 #include "framework/DBEdit.h"
 #include "framework/DBPlanner2.h"
 #include "framework/DBRadioGroup.h"
+#include "framework/TF_Preview.h"
+#include "framework/TF_Single_Form5.h"
+#include "framework/report_view.h"
 #include "framework/data_grid.h"
 #include "framework/grid_tree_view.h"
 
 #include "module/TDataModule_Library.h"
+#include "module/handler_guard.h"
 
 #include "db/dataset.h"
 #include "db/eabort.h"
@@ -102,22 +106,32 @@ protected:
     ScriptedMessageService messages;
 };
 
-TEST_F(ScheduleList, WithoutAPermittedLineTheListStaysEmpty)
+TEST_F(ScheduleList, WithoutAPermittedLineTheListStaysEmptyAndNothingCanBeCreatedOrGenerated)
 {
     addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"), false);
     addOrder(1, 10, 0);
     run(QStringLiteral("insert into valto_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, data_programacao) "
                        "values (2, 1, valto.sysdate())"));
+    run("insert into valto.config_valto (gerar_consumo_teorico) values (1)");
     TF_ProgramacaoOrdemProducao screen;
     show(screen);
     EXPECT_TRUE(screen.Q_Empresa->isEmpty());
     EXPECT_TRUE(column(*screen.MainTable, "ID_TABELA_PCP").isEmpty()) << "no line must not mean every line";
     EXPECT_TRUE(screen.DBPlanner2->items().empty());
+    EXPECT_FALSE(screen.B_Novo->isEnabled());
+    EXPECT_FALSE(screen.Novo1->isEnabled());
+    EXPECT_TRUE(screen.SpeedButton1->isVisibleTo(&screen));
+    EXPECT_FALSE(screen.SpeedButton1->isEnabled()) << "no company to generate the consumption for";
+    screen.SpeedButton1Click();
+    EXPECT_TRUE(messages.shown().isEmpty());
 
     run(QStringLiteral("insert into valto_pcp.usuario_linha_producao values (10, valto.usuario())"));
     screen.hide();
     show(screen);
     EXPECT_EQ(column(*screen.MainTable, "ID_TABELA_PCP"), QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(screen.B_Novo->isEnabled());
+    EXPECT_TRUE(screen.Novo1->isEnabled());
+    EXPECT_TRUE(screen.SpeedButton1->isEnabled());
 }
 
 TEST_F(ScheduleList, LinesOfTheSessionCompanyComeFirstAndParametersFollowTheChosenLine)
@@ -528,7 +542,7 @@ TEST_F(ScheduleList, AShiftTickedInTheGridGoesToEverySelectedOrderThatHasNotEnde
     EXPECT_FALSE(model.isCellEditable(cell(5, "TURNO1"))) << "no update right";
 }
 
-TEST_F(ScheduleList, PrintListsTheRowsThenPrintsTheSheetOfTheCurrentOrder)
+TEST_F(ScheduleList, PrintShowsOnlyTheSheetOfTheCurrentOrderAndNothingOnAMotherRow)
 {
     addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
     addOrder(5, 10, 0);
@@ -538,15 +552,18 @@ TEST_F(ScheduleList, PrintListsTheRowsThenPrintsTheSheetOfTheCurrentOrder)
     show(screen);
     ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {1, 5}));
     EXPECT_FALSE(screen.B_Print->isEnabled()) << "a mother row has no sheet";
+    screen.B_PrintClick();
+    EXPECT_TRUE(messages.shown().isEmpty()) << "and no column listing either";
+
     ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 5}));
-    QList<QWidget*> previews;
-    for (int preview = 0; preview < 2; ++preview)
-        messages.queueModal([&](QWidget& window) {
-            previews << &window;
-            return 0;
-        });
+    int sheetPages = 0;
+    messages.queueModal([&](QWidget& window) {
+        sheetPages = dynamic_cast<pcp::framework::TF_Preview&>(window).ReportViewer->pageCount();
+        return 0;
+    });
     screen.B_Print->click();
-    EXPECT_EQ(previews.size(), 2) << "the listing, then the order's sheet";
+    ASSERT_EQ(messages.shown().size(), 1) << "the order's sheet, no column listing before it";
+    EXPECT_EQ(sheetPages, 1);
 }
 
 TEST_F(ScheduleList, DeletingAMotherRowFreesItsOrdersAndNeverTouchesTheOrderOfTheSameId)
@@ -575,6 +592,114 @@ TEST_F(ScheduleList, DeletingAMotherRowFreesItsOrdersAndNeverTouchesTheOrderOfTh
               QStringLiteral("5/- 6/-"));
     EXPECT_FALSE(onMother());
     EXPECT_EQ(column(*screen.MainTable, "ID_TABELA_PCP"), QStringList({QStringLiteral("5"), QStringLiteral("6")}));
+}
+
+TEST_F(ScheduleList, ARefusedTickIsCancelledSoRefreshesWorkAndClosingPostsNothing)
+{
+    addLine(10, 1, QStringLiteral("Industrializados"), QStringLiteral("I"));
+    addOrder(3, 10, 0);
+    run("update valto_pcp.tabela_pcp set origem = 'I'");
+    EXPECT_NO_FATAL_FAILURE({
+        TF_ProgramacaoOrdemProducao screen;
+        show(screen);
+        run("update valto_pcp.linha_producao set ativa = 0");
+        pcp::framework::DatasetGridModel& model = screen.cxGridIndustrializados->model();
+        const QModelIndex box = model.indexOfRow(0, model.modelColumnOf(QLatin1String("SELECIONADO")));
+        auto& view = screen.cxGridIndustrializados->view();
+        view.scrollTo(box);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(box).center());
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown().last().text, QStringLiteral("ATENÇÃO: A linha de produção informada está desativada !"));
+        EXPECT_NE(screen.MainTable->state(), pcp::db::DatasetState::Edit);
+        EXPECT_EQ(column(*screen.MainTable, "SELECIONADO"), QStringList{QStringLiteral("0")});
+
+        screen.B_Localiza->click();
+        EXPECT_EQ(messages.shown().size(), 1) << "the refresh does not post the refused tick again";
+        screen.close();
+    }) << "destroying the closed screen";
+    EXPECT_EQ(messages.shown().size(), 1);
+}
+
+TEST_F(ScheduleList, AReloadAfterAnEditThatFailsReachesTheErrorDialog)
+{
+    addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
+    addOrder(1, 10, 0);
+    QStringList errors;
+    pcp::module::setUnhandledExceptionHandler(
+        [&errors](const std::exception& error) { errors << QString::fromUtf8(error.what()); });
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    // The list's statement fails once the edit is over.
+    messages.queueModal([this](QWidget&) {
+        run("alter table valto_pcp.familia rename to familia_fora");
+        return 0;
+    });
+    screen.B_Altera->click();
+    pcp::module::setUnhandledExceptionHandler(nullptr);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("familia"))) << errors.first().toStdString();
+
+    run("alter table valto_pcp.familia_fora rename to familia");
+    screen.B_Localiza->click();
+    EXPECT_EQ(column(*screen.MainTable, "ID_TABELA_PCP"), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(ScheduleList, ThePostedSituationIsHandedToTheDetailScreen)
+{
+    addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
+    addOrder(1, 10, 0);
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    screen.MainTable->edit();
+    screen.MainTable->fieldByName(QStringLiteral("SITUACAO")).setValue(QStringLiteral("P"));
+    screen.MainTable->post();
+    EXPECT_EQ(screen.F_ProgramacaoOrdemProducaoDetalhe->situacao_atual, QStringLiteral("P"));
+}
+
+TEST_F(ScheduleList, AlteraReadsTheScheduleRightsWhateverScreenWasShownMeanwhile)
+{
+    addLine(10, 1, QStringLiteral("Desossa"), QStringLiteral("D"));
+    addOrder(1, 10, 0);
+    run("insert into valto.direito_usuario_tela values (valto.usuario(), 'F_ProgramacaoOrdemProducao', 0, 1, 0)");
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    {
+        pcp::framework::TF_Single_Form5 other;
+        other.setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        other.close();
+    }
+    bool readOnly = false;
+    messages.queueModal([&](QWidget& window) {
+        readOnly = dynamic_cast<pcp::order::TF_ProgramacaoOrdemProducaoDetalhe&>(window).NO_Update;
+        return 0;
+    });
+    screen.B_Altera->click();
+    EXPECT_TRUE(readOnly) << "the rights of the inconsistency list were read";
+}
+
+TEST_F(ScheduleList, ToolBarButtonsAreWideEnoughForTheirCaptionsInEveryLanguage)
+{
+    addLine(10, 1, QStringLiteral("Industrializados"), QStringLiteral("I"));
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    for (const int language : {1, 2, 3}) {
+        SCOPED_TRACE(language);
+        dataModule.siLangDispatcher_Main().setActiveLanguage(language);
+        QCoreApplication::processEvents();
+        int right = 0;
+        QList<QToolButton*> buttons = screen.ToolBar1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+        std::sort(buttons.begin(), buttons.end(), [](QToolButton* a, QToolButton* b) { return a->x() < b->x(); });
+        for (QToolButton* button : buttons) {
+            if (button->isHidden())
+                continue;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            EXPECT_GE(button->x(), right) << button->text().toStdString() << " overlaps the button before it";
+            right = button->x() + button->width();
+        }
+    }
+    dataModule.siLangDispatcher_Main().setActiveLanguage(1);
 }
 
 TEST(OrderPlannerLook, ColoursFollowKindReleaseProcessingAndSituation)

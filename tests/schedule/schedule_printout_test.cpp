@@ -23,7 +23,8 @@ const QDateTime printedAt(QDate(2024, 3, 7), QTime(14, 5, 9));
 
 // Order 1 (origin 'P') has raw material and three items: one by weight with no
 // limit, one of the export line for the order's sales order, one by weight of
-// the home line. Order 2 (origin 'M') has one item and no raw material.
+// the home line. Order 2 (origin 'M') has two items, one of no unit kind, and
+// no raw material.
 const char* const fixture[] = {
     "INSERT INTO valto_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'FRIGORÍFICO VALE')",
     "INSERT INTO valto_fis.pais (id_pais, descricao) VALUES (1, 'JAPÃO')",
@@ -55,7 +56,8 @@ const char* const fixture[] = {
     " (11, 1, 1, 2001, 'P', 999999999, NULL, 1, 5, NULL, '2024-03-08', 'SIF 1234/5', 'R-11', 'SEM OSSO'),"
     " (12, 1, 1, 2101, 'U', 40, 7, 1, 5, 700, NULL, NULL, NULL, NULL),"
     " (13, 1, 1, 2002, 'P', 90, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL),"
-    " (21, 2, 1, 2001, 'P', 360, NULL, 1, 5, NULL, NULL, NULL, NULL, NULL)",
+    " (21, 2, 1, 2001, 'P', 360, NULL, 1, 5, NULL, NULL, NULL, NULL, NULL),"
+    " (22, 2, 1, 2002, NULL, 190.4, NULL, 1, 5, NULL, NULL, NULL, NULL, NULL)",
 };
 
 class SchedulePrintoutTest : public ::testing::Test {
@@ -125,8 +127,10 @@ TEST_F(SchedulePrintoutTest, OrderOfAnotherOriginPrintsNoRawMaterial)
     const QString text = pdfText(2);
     EXPECT_FALSE(text.contains(QStringLiteral("Matéria-Prima"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Total"))) << text.toStdString();
-    // 360 kg in boxes of 18 kg.
-    pcp::test::expectInOrder(text, {"Ordem Produção:", "2", "Produtos a Produzir", "PICANHA", "360.000", "20"});
+    // 360 kg in boxes of 18 kg; an item of no unit kind is not counted in units either, and without a net
+    // weight its kilograms are the estimate.
+    pcp::test::expectInOrder(text, {"Ordem Produção:", "2", "Produtos a Produzir", "PICANHA", "360.000", "20",
+                                    "ALCATRA", "190.400", "Kg", "190"});
 }
 
 TEST_F(SchedulePrintoutTest, CompanyLogoPrintsWhenThereIsOne)
