@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libpq-dev postgresql-15 postgresql-client-15
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxlsxwriter-dev libfreexl-dev zlib1g-dev poppler-utils xvfb xauth
+  libxlsxwriter-dev libfreexl-dev zlib1g-dev poppler-utils xvfb xauth tzdata
 )
 
 missing=()

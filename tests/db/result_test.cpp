@@ -93,7 +93,7 @@ TEST_F(ResultTest, BoundValuesReachTheColumnsTheyAreWrittenTo)
 {
     session->execute(QStringLiteral("CREATE TABLE sample (id bigint, flag smallint, yes boolean, quantity numeric, "
                                     "moment timestamp(0), day date, picture bytea, name text)"));
-    const QDateTime moment(QDate(2023, 12, 31), QTime(23, 59, 58));
+    const QDateTime moment = wallClock(QDate(2023, 12, 31), QTime(23, 59, 58));
     const QByteArray picture("\x00\x01\xfe\xff", 4);
     session->execute(QStringLiteral("INSERT INTO sample VALUES ($1, $2, $3, $4, $5, $6, $7, $8)"),
                      {qlonglong(9007199254740993LL), true, true, 0.1, moment, QDate(2024, 1, 31), picture,

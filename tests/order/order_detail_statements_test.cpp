@@ -4,6 +4,7 @@
 
 #include "db/dataset.h"
 #include "db/session.h"
+#include "db/wall_clock.h"
 
 #include "support/test_application.h"
 #include "support/test_database.h"
@@ -310,9 +311,9 @@ TEST_F(OrderWithChildren, EachSlaughterLotStartsWhenTheLotsBeforeItAreDone)
                        " (3, '2026-12-15', 9, 3, 3), (4, '2026-12-16', 10, 1, 1)"));
     // 100 head before lot 7; a rate of 0 or none counts one head an hour.
     const std::vector<std::pair<const char*, QDateTime>> cases{
-        {"50", QDateTime(QDate(2026, 12, 15), QTime(8, 0))},
-        {"0", QDateTime(QDate(2026, 12, 19), QTime(10, 0))},
-        {"null", QDateTime(QDate(2026, 12, 19), QTime(10, 0))}};
+        {"50", pcp::db::wallClock(QDate(2026, 12, 15), QTime(8, 0))},
+        {"0", pcp::db::wallClock(QDate(2026, 12, 19), QTime(10, 0))},
+        {"null", pcp::db::wallClock(QDate(2026, 12, 19), QTime(10, 0))}};
     for (const auto& [rate, secondStart] : cases) {
         SCOPED_TRACE(rate);
         run(QStringLiteral("update valto_pec.parametros set quantidade_cabeca_abate_hora = %1").arg(QLatin1String(rate)));
@@ -321,7 +322,7 @@ TEST_F(OrderWithChildren, EachSlaughterLotStartsWhenTheLotsBeforeItAreDone)
                                                           {QStringLiteral("ID_FAMILIA"), 1}});
         EXPECT_EQ(column(*rows, "NUMERO_LOTE"), (QStringList{QStringLiteral("8"), QStringLiteral("7")}));
         const int start = rows->fieldByName(QStringLiteral("PREVISAO_INICIO")).index();
-        EXPECT_EQ(rows->valueAt(0, start).toDateTime(), QDateTime(QDate(2026, 12, 15), QTime(6, 0)));
+        EXPECT_EQ(rows->valueAt(0, start).toDateTime(), pcp::db::wallClock(QDate(2026, 12, 15), QTime(6, 0)));
         EXPECT_EQ(rows->valueAt(1, start).toDateTime(), secondStart);
     }
 }
