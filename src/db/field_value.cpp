@@ -188,6 +188,12 @@ QVariant toFieldType(const QVariant& value, FieldType type, const QString& field
     return converted;
 }
 
+bool isNumberValue(const QVariant& value)
+{
+    return isWholeNumberType(value) || value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float
+           || value.metaType() == QMetaType::fromType<Decimal>();
+}
+
 bool sameFieldValue(const QVariant& a, const QVariant& b)
 {
     if (a.isNull() || b.isNull())

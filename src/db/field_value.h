@@ -13,6 +13,9 @@ namespace pcp::db {
 // Portuguese message when the text is not a value of that kind.
 QVariant toFieldType(const QVariant& value, FieldType type, const QString& fieldName);
 
+// A whole number, a floating-point number or a Decimal.
+bool isNumberValue(const QVariant& value);
+
 // Both null, or equal values (numbers compare by value: "1.50" equals "1.5").
 bool sameFieldValue(const QVariant& a, const QVariant& b);
 

@@ -2,7 +2,7 @@
 
 #include "TDataModule_Library.h"
 
-#include "db/decimal.h"
+#include "db/field_value.h"
 #include "db/scratch_query.h"
 
 #include <QCoreApplication>
@@ -15,21 +15,9 @@ const char* const invalidType = QT_TRANSLATE_NOOP("SharedUtilities", "Tipo de da
 
 QString columnFor(const QVariant& value)
 {
-    if (value.metaType() == QMetaType::fromType<db::Decimal>())
+    if (db::isNumberValue(value))
         return QStringLiteral("numero");
     switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::UChar:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return QStringLiteral("numero");
     case QMetaType::QDate:
     case QMetaType::QDateTime:
         return QStringLiteral("data");
