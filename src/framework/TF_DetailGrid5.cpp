@@ -312,7 +312,7 @@ void TF_DetailGrid5::closeEvent(QCloseEvent* event)
 
 bool TF_DetailGrid5::settlePendingChangesOnClose()
 {
-    if (!MainTable || !MainTable->isActive() || !maySavePendingChange())
+    if (!MainTable || !MainTable->isActive() || !mayWriteRow())
         return true;
     if (editing(*MainTable))
         ExecutaOnExit();
@@ -331,7 +331,7 @@ bool TF_DetailGrid5::settlePendingChangesOnClose()
     return false;
 }
 
-bool TF_DetailGrid5::maySavePendingChange() const
+bool TF_DetailGrid5::mayWriteRow() const
 {
     const bool newRow = MainTable->state() == db::DatasetState::Insert
                         || (!MainTable->isEmpty() && MainTable->updateStatus() == db::UpdateStatus::Inserted);

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <functional>
 
+class QAbstractButton;
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -219,6 +221,9 @@ private:
     db::UpdateStatements updMateriaPrima_;
     db::UpdateStatements updMixCorte_;
     bool tabAreaHidden_ = false;
+    // The line lets the user choose the slaughter lot on labels and the order
+    // has no produced box yet.
+    bool slaughterLotChoice_ = false;
     // The operations the chosen line offers, in the radio group's order.
     QStringList offeredOperations_;
     // Two-way buttons: the mode, from which the caption follows.
@@ -246,6 +251,12 @@ private:
     void setRow(const char* field, const QVariant& value);
     bool rowEditing() const;
     bool rowInserting() const;
+    // The header may be changed: the order's state allows it and the user
+    // has the right the row needs.
+    bool headerWritable() const;
+    // Read-only mode wins over every rule that enables a button.
+    void enableUnlessReadOnly(QAbstractButton* button, bool enabled);
+    void enableUnlessReadOnly(QAction* item, bool enabled);
     QString chosenLine(const char* field) const;
     bool tabVisible(QWidget* tab) const;
     void setTabVisible(QWidget* tab, bool visible);
@@ -257,6 +268,8 @@ private:
     void showRawMaterialProductColumns();
     void showTracedColumns();
     void applyEditing();
+    // PESO_TOTAL and PESO_LIQUIDO from the quantity and the family's weight and yield.
+    void recomputeWeights();
     void applyTabAreaForProcessType();
     void paintSituationLabel();
     void setTwoWayCaptions();

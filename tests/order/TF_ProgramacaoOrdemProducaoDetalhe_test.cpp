@@ -339,18 +339,21 @@ TEST_F(OrderDetail, ANewReprocessOrderAwaitsApprovalUnderTheWorkflowAndKeepsWait
     EXPECT_EQ(stored(order), QStringLiteral("PW"));
 }
 
-TEST_F(OrderDetail, ReleasedAndCancelledOrdersOpenReadOnly)
+TEST_F(OrderDetail, ReleasedCancelledAndEndedOrdersOpenReadOnly)
 {
-    addLine(10, "D");
+    // The line lets the user choose the slaughter lot on labels.
+    addLine(10, "D", QStringLiteral("lote_abate_etiqueta = 1, lote_abate_etiqueta_op = 1"));
     struct Case {
         const char* what;
         QString columns;
-        bool pauseAndEnd;
+        bool pause;
+        bool end;
     };
     const Case cases[] = {
-        {"released", QStringLiteral("liberado = 1"), true},
-        {"released reprocess order", QStringLiteral("liberado = 1, operacao = 'R'"), true},
-        {"cancelled", QStringLiteral("situacao = 'X'"), false},
+        {"released", QStringLiteral("liberado = 1"), true, true},
+        {"released reprocess order", QStringLiteral("liberado = 1, operacao = 'R'"), true, true},
+        {"cancelled", QStringLiteral("situacao = 'X'"), false, false},
+        {"ended", QStringLiteral("situacao = 'C'"), false, true},
     };
     int id = 0;
     for (const Case& c : cases) {
@@ -366,10 +369,17 @@ TEST_F(OrderDetail, ReleasedAndCancelledOrdersOpenReadOnly)
                                     editing.labelPrint, editing.rawMaterialAdd, editing.rawMaterialModify,
                                     editing.rawMaterialDelete, editing.children})
                 EXPECT_FALSE(flag);
-            EXPECT_EQ(detail.B_Pausar->isEnabled(), c.pauseAndEnd);
-            EXPECT_EQ(detail.btnEncerrarProducao->isEnabled(), c.pauseAndEnd);
+            EXPECT_EQ(detail.B_Pausar->isEnabled(), c.pause);
+            EXPECT_EQ(detail.btnEncerrarProducao->isEnabled(), c.end);
+            ASSERT_TRUE(detail.chkLoteAbateEtiqueta->isVisibleTo(&detail));
+            EXPECT_FALSE(detail.chkLoteAbateEtiqueta->isEnabled());
+            detail.chkLoteAbateEtiqueta->click();
+            detail.close();
         });
     }
+    EXPECT_EQ(questions(), 0);
+    EXPECT_EQ(stored("select string_agg(lote_abate_etiqueta::text, ' ' order by id_tabela_pcp) from valto_pcp.tabela_pcp"),
+              QStringLiteral("0 0 0 0"));
 }
 
 TEST_F(OrderDetail, TheFamilyCodeIsCheckedAgainstTheLineAndFillsTheWeights)
@@ -378,6 +388,7 @@ TEST_F(OrderDetail, TheFamilyCodeIsCheckedAgainstTheLineAndFillsTheWeights)
     addLine(11, "E");
     addOrder(1, 10);
     addOrder(2, 11);
+    addOrder(3, 10, QStringLiteral("id_familia = 1"));
     struct Case {
         const char* what;
         int line;
@@ -385,15 +396,16 @@ TEST_F(OrderDetail, TheFamilyCodeIsCheckedAgainstTheLineAndFillsTheWeights)
         const char* code;
         QString refusal; // empty: accepted
         const char* description;
-        double totalWeight;
-        double netWeight;
+        QVariant totalWeight;
+        QVariant netWeight;
     };
     const Case cases[] = {
-        {"unknown code", 10, 1, "XX", familiaNaoCadastrada, nullptr, 0, 0},
-        {"inactive family", 10, 1, "FI", QStringLiteral("Atenção! Família Rendimento Inativa no sistema!"), nullptr, 0, 0},
-        {"offal family on a deboning line", 10, 1, "FM", familiaNaoCadastrada, nullptr, 0, 0},
+        {"unknown code", 10, 1, "XX", familiaNaoCadastrada, nullptr, {}, {}},
+        {"inactive family", 10, 1, "FI", QStringLiteral("Atenção! Família Rendimento Inativa no sistema!"), nullptr, {}, {}},
+        {"offal family on a deboning line", 10, 1, "FM", familiaNaoCadastrada, nullptr, {}, {}},
         {"deboning family", 10, 1, "FD", {}, "Dianteiro", 2500, 1750},
         {"any family on a sausage line", 11, 2, "FM", {}, "Miudos", 20, 10},
+        {"code emptied", 10, 3, "", {}, nullptr, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -411,8 +423,11 @@ TEST_F(OrderDetail, TheFamilyCodeIsCheckedAgainstTheLineAndFillsTheWeights)
             detail.DBEditFamiliaExit();
             EXPECT_EQ(messages.shown().size(), boxes);
             EXPECT_EQ(value(detail, "DESCRICAO_FAMILIA").toString(), QString::fromLatin1(c.description));
-            EXPECT_DOUBLE_EQ(value(detail, "PESO_TOTAL").toDouble(), c.totalWeight);
-            EXPECT_DOUBLE_EQ(value(detail, "PESO_LIQUIDO").toDouble(), c.netWeight);
+            for (const auto& [field, expected] : {std::pair{"PESO_TOTAL", c.totalWeight}, std::pair{"PESO_LIQUIDO", c.netWeight}}) {
+                SCOPED_TRACE(field);
+                ASSERT_EQ(value(detail, field).isNull(), expected.isNull());
+                EXPECT_DOUBLE_EQ(value(detail, field).toDouble(), expected.toDouble());
+            }
         });
     }
 }
@@ -669,7 +684,7 @@ TEST_F(OrderDetail, OpeningAndClosingAnUntouchedOrderChangesNothing)
     }
 }
 
-TEST_F(OrderDetail, AUserWithoutTheUpdateRightChangesNothingOnClose)
+TEST_F(OrderDetail, AUserWithoutTheUpdateRightChangesNothingAndEveryButtonButTheExitIsOff)
 {
     addLine(10, "D");
     addOrder(1, 10);
@@ -678,12 +693,87 @@ TEST_F(OrderDetail, AUserWithoutTheUpdateRightChangesNothingOnClose)
         EXPECT_TRUE(detail.NO_Update);
         EXPECT_FALSE(detail.Panel1->isEnabled());
         EXPECT_FALSE(detail.DBEditDescricao->isEnabled());
+        // The active order's rules would enable them.
+        for (QToolButton* button : {detail.B_Novo, detail.B_Grava, detail.B_Pausar, detail.b_encerrarOpTendal,
+                                    detail.B_LiberarProgramacao, detail.btnEncerrarProducao, detail.btnConsumoInsumos,
+                                    detail.btnAtualizarMateriaPrima})
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_TRUE(detail.B_Sair->isEnabled());
         // Whatever reached the row is not written by closing.
         setValue(detail, "DESCRICAO", QStringLiteral("Alterada"));
         detail.close();
     });
     EXPECT_EQ(questions(), 0);
     EXPECT_EQ(stored("select descricao from valto_pcp.tabela_pcp"), QStringLiteral("Ordem 1"));
+}
+
+TEST_F(OrderDetail, ANewOrderIsJudgedByTheInsertRightAnExistingOneByTheUpdateRight)
+{
+    addLine(10, "D", QStringLiteral("utiliza_turno_producao = 1, lote_abate_etiqueta = 1, lote_abate_etiqueta_op = 1"));
+    run("insert into valto_pcp.turno_producao values (1, 'Manhã')");
+    addOrder(100, 10);
+    run("insert into valto.direito_usuario_tela values (valto.usuario(), 'F_ProgramacaoOrdemProducao', 0, 1, 0)");
+    const auto list = openList(10);
+    for (const int order : {0, 100}) {
+        const bool inserting = order == 0;
+        SCOPED_TRACE(inserting ? "new order" : "existing order");
+        onDetail(*list, order, [&](Detail& detail) {
+            for (QWidget* control : {static_cast<QWidget*>(detail.Panel1), static_cast<QWidget*>(detail.chkTurno1),
+                                     static_cast<QWidget*>(detail.chkLoteAbateEtiqueta),
+                                     static_cast<QWidget*>(detail.DBEditRecepcao)})
+                EXPECT_EQ(control->isEnabled(), inserting) << control->objectName().toStdString();
+            if (!inserting)
+                return;
+            setValue(detail, "DESCRICAO", QStringLiteral("Nova"));
+            setValue(detail, "CODIGO_FAMILIA", QStringLiteral("FD"));
+            detail.chkLoteAbateEtiqueta->click();
+            detail.Grava();
+        });
+    }
+    EXPECT_EQ(stored("select string_agg(descricao || ':' || lote_abate_etiqueta, ' ' order by id_tabela_pcp)"
+                     "  from valto_pcp.tabela_pcp"),
+              QStringLiteral("Nova:1 Ordem 100:0"));
+}
+
+// What a line forces holds for orders that exist already; a new order alone
+// takes the line's optional default.
+TEST_F(OrderDetail, TheSlaughterLotTheLineForcesHoldsForEveryOrder)
+{
+    const QString required = QStringLiteral("lote_abate_etiqueta = 1, lote_abate_etiqueta_op = 0");
+    struct Case {
+        const char* what;
+        const char* type;
+        int stockVersion;
+        QString lineSettings;
+        int storedBefore; // -1: a new order
+        bool shown;
+        int value;
+    };
+    const Case cases[] = {
+        {"tendal line of stock version 1, whose tab area is hidden", "T", 1, required, -1, true, 1},
+        {"lot always required, order stored without", "D", 2, required, 0, true, 1},
+        {"line without the lot, order stored with", "D", 2, QStringLiteral("lote_abate_etiqueta = 0"), 1, false, 0},
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setConfiguration(QStringLiteral("versao_controle_estoque = %1").arg(c.stockVersion));
+        addLine(++id, c.type, c.lineSettings);
+        if (c.storedBefore >= 0)
+            addOrder(id, id, QStringLiteral("lote_abate_etiqueta = %1").arg(c.storedBefore));
+        onDetail(id, c.storedBefore >= 0 ? id : 0, [&](Detail& detail) {
+            EXPECT_EQ(detail.chkLoteAbateEtiqueta->isVisibleTo(&detail), c.shown);
+            EXPECT_FALSE(detail.chkLoteAbateEtiqueta->isEnabled()) << "nothing to choose";
+            EXPECT_EQ(value(detail, "LOTE_ABATE_ETIQUETA").toInt(), c.value);
+            if (c.storedBefore >= 0)
+                detail.Grava();
+        });
+        if (c.storedBefore >= 0) {
+            EXPECT_EQ(stored(QStringLiteral("select lote_abate_etiqueta from valto_pcp.tabela_pcp where id_tabela_pcp = %1")
+                                 .arg(id)),
+                      QString::number(c.value));
+        }
+    }
 }
 
 } // namespace
