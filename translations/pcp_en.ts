@@ -787,6 +787,14 @@ Valid format : DD/MM/YYYY</translation>
         <translation>Consumed Raw Material</translation>
     </message>
     <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>Remessa</source>
         <translation>Shipment</translation>
     </message>

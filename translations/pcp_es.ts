@@ -787,6 +787,14 @@ Formato válido : DD/MM/AAAA</translation>
         <translation>Materia Prima Consumida</translation>
     </message>
     <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
         <source>Remessa</source>
         <translation>Remesa</translation>
     </message>

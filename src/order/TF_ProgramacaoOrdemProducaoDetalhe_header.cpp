@@ -194,9 +194,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit()
     ExibeAbasInsumos();
 }
 
-void TF_ProgramacaoOrdemProducaoDetalhe::btnLinhaClick()
+void TF_ProgramacaoOrdemProducaoDetalhe::b_linhaClick()
 {
-    if (!DBEdit6->isEnabled() || !btnLinha->isEnabled())
+    if (!DBEdit6->isEnabled() || !b_linha->isEnabled())
         return;
     const bool centralised = module::ValorConfiguracao(QStringLiteral("PCP_CENTRALIZADO")).toInt() == 1;
     const QVariant chosen = framework::F_PesquisaGlobal5().Open(
@@ -398,7 +398,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_PausarClick()
     AtualizaMantendoPosicao(*Q_ItemTabelaPCP);
     MainTable->edit();
     setTwoWayCaptions();
-    enableUnlessReadOnly(btnEncerrarProducao, !pauseReactivates_);
+    enableUnlessReadOnly(b_EncerrarFechamento, !pauseReactivates_);
     enableUnlessReadOnly(b_encerrarOpTendal, !pauseReactivates_);
     VerificaSituacao();
     VerificaReprocesso();

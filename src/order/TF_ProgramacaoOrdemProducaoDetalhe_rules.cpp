@@ -192,14 +192,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     applyTabAreaForProcessType();
 
     DBEdit6->setEnabled(false);
-    btnLinha->setEnabled(false);
+    b_linha->setEnabled(false);
 
     reopen(*Q_EspecieEmbalagem, {});
     ExibeAbasInsumos();
     // Set before it is asked about, so no earlier order's line decides.
     const bool closingChoice = chosenLine("PERMITE_FECHAR_OP_ELABORACAO").toInt() == 1;
     pnlEncerramentoInsumos->setVisible(closingChoice);
-    pnlEncerramentoInsumosConjunto->setVisible(closingChoice);
+    pnlEncerramentoInsumosConjunta->setVisible(closingChoice);
     if (closingChoice)
         reopenClosingChoices();
     reopen(*Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")},
@@ -281,7 +281,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyTabAreaForProcessType()
 void TF_ProgramacaoOrdemProducaoDetalhe::reopenClosingChoices()
 {
     reopen(*Q_TabelaPcpEncerramento, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")}});
-    for (framework::DBLookupComboBox* choice : {cbEncerramentoInsumos, cbEncerramentoInsumosConjunto})
+    for (framework::DBLookupComboBox* choice : {cmbSituacaoParcial, cmbEncerramentoProdConjunta})
         choice->setKeyValue(0);
 }
 
@@ -319,7 +319,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaBotoes()
     const PauseAndEnd buttons =
         pauseAndEndButtons(row("SITUACAO").toString(), MainTable && MainTable->state() == db::DatasetState::Edit);
     enableUnlessReadOnly(B_Pausar, buttons.pause);
-    enableUnlessReadOnly(btnEncerrarProducao, buttons.end);
+    enableUnlessReadOnly(b_EncerrarFechamento, buttons.end);
     enableUnlessReadOnly(b_encerrarOpTendal, buttons.end);
 }
 
@@ -330,7 +330,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::VerificaSituacao()
         OrganizaAbas();
     applyEditing();
     if (edicao.pauseAndEndOff)
-        for (QToolButton* button : {B_Pausar, btnEncerrarProducao, b_encerrarOpTendal})
+        for (QToolButton* button : {B_Pausar, b_EncerrarFechamento, b_encerrarOpTendal})
             button->setEnabled(false);
 }
 
@@ -356,8 +356,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
     DBMemoJustificativa->setVisible(edicao.justificationVisible);
     findChild<QLabel*>(QStringLiteral("LabelJustificativa"))->setVisible(edicao.justificationVisible);
     DBMemoJustificativa->setEnabled(edicao.justificationEnabled);
-    enableUnlessReadOnly(btnAtualizarMateriaPrima, edicao.children);
-    enableUnlessReadOnly(btnConsumoInsumos, edicao.children);
+    enableUnlessReadOnly(B_AtualizaMateriaPrima, edicao.children);
+    enableUnlessReadOnly(SpeedButton2, edicao.children);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabMateriaPrima()
@@ -501,7 +501,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyLineFlags()
     }
     cxGridMateriaPrima->setColumnVisible(QStringLiteral("UNIDADE_MEDIDA"),
                                          currentFlag(*Q_Linha, "UTILIZA_UN_MEDIDA_INSUMO_CONS") == 1);
-    pnlAtualizarMateriaPrima->setVisible(currentFlag(*Q_Linha, "GERA_MATERIA_PRIMA_PRODUTO") == 1);
+    pnlAtualizaMateriaPrima->setVisible(currentFlag(*Q_Linha, "GERA_MATERIA_PRIMA_PRODUTO") == 1);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::paintSituationLabel()
@@ -527,8 +527,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::paintSituationLabel()
 void TF_ProgramacaoOrdemProducaoDetalhe::setTwoWayCaptions()
 {
     B_Pausar->setText(text(pauseReactivates_ ? ReativarCaption : PausarCaption));
-    btnEncerrarProducao->setText(text(endReactivates_ ? ReativarCaption : EncerrarProducaoCaption));
-    b_encerrarOpTendal->setText(btnEncerrarProducao->text());
+    b_EncerrarFechamento->setText(text(endReactivates_ ? ReativarCaption : EncerrarProducaoCaption));
+    b_encerrarOpTendal->setText(b_EncerrarFechamento->text());
     B_LiberarProgramacao->setText(text(releaseUndoes_ ? DesfazerLiberacaoCaption : LiberarOpCaption));
     B_LiberarProgramacao->setToolTip(text(releaseUndoes_ ? DesfazerLiberacaoHint : LiberarOpHint));
     B_Fechar->setText(text(modoFechar == QLatin1Char('R') ? ReabrirCaption : FecharCaption));
@@ -545,7 +545,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::onTabChanged()
                                  {QStringLiteral("ID_LINHA_PRODUCAO"), row("ID_LINHA_PRODUCAO")},
                                  {QStringLiteral("SOBRA"), leftovers}});
     if ((current == tbInsumos && !pnlEncerramentoInsumos->isHidden())
-        || (current == tbOutrosInsumosConjunto && !pnlEncerramentoInsumosConjunto->isHidden())) {
+        || (current == tbOutrosInsumosConjunto && !pnlEncerramentoInsumosConjunta->isHidden())) {
         reopenClosingChoices();
         (current == tbInsumos ? cxGridInsumos : cxGridInsumosConjunto)->expandAll();
     }

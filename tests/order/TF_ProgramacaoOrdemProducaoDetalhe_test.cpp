@@ -17,6 +17,7 @@
 #include "db/eabort.h"
 #include "db/session.h"
 
+#include "support/object_names.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
@@ -370,7 +371,7 @@ TEST_F(OrderDetail, ReleasedCancelledAndEndedOrdersOpenReadOnly)
                                     editing.rawMaterialDelete, editing.children})
                 EXPECT_FALSE(flag);
             EXPECT_EQ(detail.B_Pausar->isEnabled(), c.pause);
-            EXPECT_EQ(detail.btnEncerrarProducao->isEnabled(), c.end);
+            EXPECT_EQ(detail.b_EncerrarFechamento->isEnabled(), c.end);
             ASSERT_TRUE(detail.chkLoteAbateEtiqueta->isVisibleTo(&detail));
             EXPECT_FALSE(detail.chkLoteAbateEtiqueta->isEnabled());
             detail.chkLoteAbateEtiqueta->click();
@@ -378,7 +379,8 @@ TEST_F(OrderDetail, ReleasedCancelledAndEndedOrdersOpenReadOnly)
         });
     }
     EXPECT_EQ(questions(), 0);
-    EXPECT_EQ(stored("select string_agg(lote_abate_etiqueta::text, ' ' order by id_tabela_pcp) from valto_pcp.tabela_pcp"),
+    EXPECT_EQ(stored("select string_agg(lote_abate_etiqueta::text, ' ' order by id_tabela_pcp)"
+                     "  from valto_pcp.tabela_pcp"),
               QStringLiteral("0 0 0 0"));
 }
 
@@ -401,7 +403,8 @@ TEST_F(OrderDetail, TheFamilyCodeIsCheckedAgainstTheLineAndFillsTheWeights)
     };
     const Case cases[] = {
         {"unknown code", 10, 1, "XX", familiaNaoCadastrada, nullptr, {}, {}},
-        {"inactive family", 10, 1, "FI", QStringLiteral("Atenção! Família Rendimento Inativa no sistema!"), nullptr, {}, {}},
+        {"inactive family", 10, 1, "FI", QStringLiteral("Atenção! Família Rendimento Inativa no sistema!"), nullptr, {},
+         {}},
         {"offal family on a deboning line", 10, 1, "FM", familiaNaoCadastrada, nullptr, {}, {}},
         {"deboning family", 10, 1, "FD", {}, "Dianteiro", 2500, 1750},
         {"any family on a sausage line", 11, 2, "FM", {}, "Miudos", 20, 10},
@@ -423,7 +426,8 @@ TEST_F(OrderDetail, TheFamilyCodeIsCheckedAgainstTheLineAndFillsTheWeights)
             detail.DBEditFamiliaExit();
             EXPECT_EQ(messages.shown().size(), boxes);
             EXPECT_EQ(value(detail, "DESCRICAO_FAMILIA").toString(), QString::fromLatin1(c.description));
-            for (const auto& [field, expected] : {std::pair{"PESO_TOTAL", c.totalWeight}, std::pair{"PESO_LIQUIDO", c.netWeight}}) {
+            for (const auto& [field, expected] :
+                 {std::pair{"PESO_TOTAL", c.totalWeight}, std::pair{"PESO_LIQUIDO", c.netWeight}}) {
                 SCOPED_TRACE(field);
                 ASSERT_EQ(value(detail, field).isNull(), expected.isNull());
                 EXPECT_DOUBLE_EQ(value(detail, field).toDouble(), expected.toDouble());
@@ -645,12 +649,12 @@ TEST_F(OrderDetail, PausingStopsTheOrderAndReactivatingResumesItsPausedItems)
         detail.B_Pausar->click();
         EXPECT_EQ(stored(situations), QStringLiteral("1P:AP 2A:P")) << "only the order pauses";
         EXPECT_EQ(detail.B_Pausar->text(), QStringLiteral("&Reativar Produção"));
-        EXPECT_FALSE(detail.btnEncerrarProducao->isEnabled());
+        EXPECT_FALSE(detail.b_EncerrarFechamento->isEnabled());
 
         detail.B_Pausar->click();
         EXPECT_EQ(stored(situations), QStringLiteral("1A:AA 2A:P")) << "the order and its paused items resume";
         EXPECT_EQ(detail.B_Pausar->text(), QStringLiteral("&Pausar"));
-        EXPECT_TRUE(detail.btnEncerrarProducao->isEnabled());
+        EXPECT_TRUE(detail.b_EncerrarFechamento->isEnabled());
     });
 }
 
@@ -695,8 +699,8 @@ TEST_F(OrderDetail, AUserWithoutTheUpdateRightChangesNothingAndEveryButtonButThe
         EXPECT_FALSE(detail.DBEditDescricao->isEnabled());
         // The active order's rules would enable them.
         for (QToolButton* button : {detail.B_Novo, detail.B_Grava, detail.B_Pausar, detail.b_encerrarOpTendal,
-                                    detail.B_LiberarProgramacao, detail.btnEncerrarProducao, detail.btnConsumoInsumos,
-                                    detail.btnAtualizarMateriaPrima})
+                                    detail.B_LiberarProgramacao, detail.b_EncerrarFechamento, detail.SpeedButton2,
+                                    detail.B_AtualizaMateriaPrima})
             EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
         EXPECT_TRUE(detail.B_Sair->isEnabled());
         // Whatever reached the row is not written by closing.
@@ -769,11 +773,64 @@ TEST_F(OrderDetail, TheSlaughterLotTheLineForcesHoldsForEveryOrder)
                 detail.Grava();
         });
         if (c.storedBefore >= 0) {
-            EXPECT_EQ(stored(QStringLiteral("select lote_abate_etiqueta from valto_pcp.tabela_pcp where id_tabela_pcp = %1")
+            EXPECT_EQ(stored(QStringLiteral("select lote_abate_etiqueta from valto_pcp.tabela_pcp"
+                                            " where id_tabela_pcp = %1")
                                  .arg(id)),
                       QString::number(c.value));
         }
     }
+}
+
+TEST_F(OrderDetail, EveryControlCarriesItsDomainNameAsObjectName)
+{
+    addLine(10, "D");
+    const auto list = openList(10);
+    Detail& detail = *list->F_ProgramacaoOrdemProducaoDetalhe;
+    pcp::test::expectNamedObjects(detail, {
+        {"B_Pausar", detail.B_Pausar},
+        {"B_Fechar", detail.B_Fechar},
+        {"b_encerrarOpTendal", detail.b_encerrarOpTendal},
+        {"B_LiberarProgramacao", detail.B_LiberarProgramacao},
+        {"Panel1", detail.Panel1},
+        {"DBEdit6", detail.DBEdit6},
+        {"b_linha", detail.b_linha},
+        {"cxDBRadioGroup1", detail.cxDBRadioGroup1},
+        {"pnlLoteAbateEtiqueta", detail.pnlLoteAbateEtiqueta},
+        {"pnlTurnoProducao", detail.pnlTurnoProducao},
+        {"pnlRecepcaoProdutos", detail.pnlRecepcaoProdutos},
+        {"PageControl1", detail.PageControl1},
+        {"TabMixCorte", detail.TabMixCorte},
+        {"TabItensProduzir", detail.TabItensProduzir},
+        {"TabMateriaPrima", detail.TabMateriaPrima},
+        {"pnlAtualizaMateriaPrima", detail.pnlAtualizaMateriaPrima},
+        {"B_AtualizaMateriaPrima", detail.B_AtualizaMateriaPrima},
+        {"TabEscalaAbate", detail.TabEscalaAbate},
+        {"tbInsumos", detail.tbInsumos},
+        {"pnlEncerramentoInsumos", detail.pnlEncerramentoInsumos},
+        {"cmbSituacaoParcial", detail.cmbSituacaoParcial},
+        {"tbOutrosInsumosConjunto", detail.tbOutrosInsumosConjunto},
+        {"pnlEncerramentoInsumosConjunta", detail.pnlEncerramentoInsumosConjunta},
+        {"cmbEncerramentoProdConjunta", detail.cmbEncerramentoProdConjunta},
+        {"tbFechamento", detail.tbFechamento},
+        {"b_EncerrarFechamento", detail.b_EncerrarFechamento},
+        {"SpeedButton2", detail.SpeedButton2},
+        {"tbsItensProduzidos", detail.tbsItensProduzidos},
+        {"gbGrupoManual", detail.gbGrupoManual},
+        {"gbAutomatico", detail.gbAutomatico},
+        {"tbsMPConsumida", detail.tbsMPConsumida},
+        {"tb_BeneficiamentoEx", detail.tb_BeneficiamentoEx},
+        {"TabSobra", detail.TabSobra},
+        {"Q_Linha", detail.Q_Linha},
+        {"Q_ItemTabelaPCP", detail.Q_ItemTabelaPCP},
+        {"Q_MateriaPrima", detail.Q_MateriaPrima},
+        {"Q_MateriaPrimaManual", detail.Q_MateriaPrimaManual},
+        {"Q_Insumos", detail.Q_Insumos},
+        {"Q_TabelaPcpEncerramento", detail.Q_TabelaPcpEncerramento},
+        {"DS_ItemTabelaPCP", detail.DS_ItemTabelaPCP},
+        {"DS_MateriaPrima", detail.DS_MateriaPrima},
+        {"DS_MateriaPrimaManual", detail.DS_MateriaPrimaManual},
+        {"ds_insumos", detail.ds_insumos},
+    });
 }
 
 } // namespace
@@ -841,12 +898,12 @@ TEST_F(OrderDetail, EachShowStartsAfreshFromTheOrderItIsGiven)
     addOrder(3, 11);
     addOrder(4, 12);
     const std::unique_ptr<List> list = openList(10);
-    onDetail(*list, 1, [&](Detail& detail) { EXPECT_FALSE(detail.btnEncerrarProducao->isEnabled()); });
+    onDetail(*list, 1, [&](Detail& detail) { EXPECT_FALSE(detail.b_EncerrarFechamento->isEnabled()); });
     onDetail(*list, 2, [&](Detail& detail) {
         EXPECT_TRUE(detail.Panel1->isEnabled());
         EXPECT_TRUE(detail.edicao.header);
         EXPECT_TRUE(detail.B_Pausar->isEnabled()) << "nothing of the cancelled order's show is kept";
-        EXPECT_TRUE(detail.btnEncerrarProducao->isEnabled());
+        EXPECT_TRUE(detail.b_EncerrarFechamento->isEnabled());
         EXPECT_TRUE(detail.b_encerrarOpTendal->isEnabled());
     });
 
@@ -885,8 +942,8 @@ TEST_F(OrderDetail, InputTabsOfferTheEndingsOnLinesThatCloseWhileInProgressAndSh
     };
     onDetail(10, 1, [&](Detail& detail) {
         EXPECT_FALSE(detail.pnlEncerramentoInsumos->isHidden());
-        EXPECT_EQ(detail.cbEncerramentoInsumos->keyValue().toInt(), 0);
-        EXPECT_EQ(detail.cbEncerramentoInsumos->currentText(), QStringLiteral("<Todos>"));
+        EXPECT_EQ(detail.cmbSituacaoParcial->keyValue().toInt(), 0);
+        EXPECT_EQ(detail.cmbSituacaoParcial->currentText(), QStringLiteral("<Todos>"));
         EXPECT_EQ(detail.Q_TabelaPcpEncerramento->recordCount(), 2) << "all, then the order's ending";
         EXPECT_TRUE(traced(detail));
     });
