@@ -1,6 +1,7 @@
-// Applying 1,000 cached modifications inside one transaction (the session puts
-// each statement under a savepoint) against a raw loop of PQexecParams
-// without savepoints doing the same updates.
+// Applying 1,000 cached modifications inside one transaction (the apply under
+// a savepoint of its own, each statement under one more, each modify writing
+// the changed columns guarded by their values as read) against a raw loop of
+// PQexecParams without savepoints or guards doing the same updates.
 
 #include "ratio_reporter.h"
 
@@ -51,8 +52,9 @@ void BM_ApplyModifications_raw(benchmark::State& state)
 void BM_ApplyModifications_ours(benchmark::State& state)
 {
     auto session = pcp::db::Session::adopt(database().connection());
-    const pcp::db::UpdateStatements statements(
-        {}, {QStringLiteral("UPDATE item SET a = :A, b = :B, c = :C WHERE id = :OLD_ID")}, {});
+    const auto statements = pcp::db::UpdateStatements::forTable(
+        QStringLiteral("item"), {QStringLiteral("id")},
+        {{QStringLiteral("a")}, {QStringLiteral("b")}, {QStringLiteral("c")}});
     pcp::db::Dataset dataset(*session);
     dataset.setSql({QStringLiteral("SELECT id, a, b, c FROM item ORDER BY id")});
     dataset.setUpdateStatements(&statements);

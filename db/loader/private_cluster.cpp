@@ -130,6 +130,19 @@ void PrivateCluster::create()
             {QStringLiteral("-D"), dataDirectory(), QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-A"),
              QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8"),
              QStringLiteral("--no-sync")});
+    writeAuthenticationRules();
+}
+
+// Only the private socket is open. Members of pcp_password_login (users who
+// approve releases and the like) must prove their password; the others are
+// trusted, as the demo's planner logs in without one.
+void PrivateCluster::writeAuthenticationRules() const
+{
+    QFile rules(dataDirectory() + QStringLiteral("/pg_hba.conf"));
+    if (!rules.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write the cluster's pg_hba.conf");
+    rules.write("local all +pcp_password_login scram-sha-256\n"
+                "local all all trust\n");
 }
 
 void PrivateCluster::start(const QStringList& serverOptions)

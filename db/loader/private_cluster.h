@@ -40,6 +40,7 @@ public:
 private:
     void runTool(const QString& tool, const QStringList& arguments) const;
     QString dataDirectory() const;
+    void writeAuthenticationRules() const;
 
     QString folder_;
 };

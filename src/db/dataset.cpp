@@ -8,17 +8,6 @@
 
 namespace pcp::db {
 
-namespace {
-
-bool sameValue(const QVariant& a, const QVariant& b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() == b.isNull();
-    return a == b;
-}
-
-} // namespace
-
 Dataset::Dataset(Session& session, QObject* parent) : QObject(parent), session_(session) {}
 
 Dataset::~Dataset() = default;
@@ -195,7 +184,7 @@ void Dataset::setFieldValue(int index, const QVariant& value)
         throw DatabaseError(QStringLiteral("%1: o conjunto de dados não está em modo de edição ou inserção")
                                 .arg(objectName()));
     QVariant converted = toFieldType(value, field.type(), field.name());
-    if (sameValue(buffer_[index], converted))
+    if (sameFieldValue(buffer_[index], converted))
         return;
     buffer_[index] = std::move(converted);
     recalculateCurrent();
@@ -383,7 +372,7 @@ int Dataset::findRow(const std::vector<int>& indexes, const QVariantList& values
                                                                     : Qt::CaseSensitive;
     auto matches = [&](const QVariant& stored, const QVariant& value, FieldType type) {
         if (type != FieldType::Text || stored.isNull() || value.isNull())
-            return sameValue(stored, value);
+            return sameFieldValue(stored, value);
         const QString text = stored.toString();
         return options.partialKey ? text.startsWith(value.toString(), sensitivity)
                                   : text.compare(value.toString(), sensitivity) == 0;
@@ -468,7 +457,7 @@ bool Dataset::modified() const
         return false;
     for (int index = 0; index < fieldCount(); ++index) {
         if (fields_[index]->kind() != FieldKind::Calculated
-            && !sameValue(buffer_[index], bufferOrigin_[index]))
+            && !sameFieldValue(buffer_[index], bufferOrigin_[index]))
             return true;
     }
     return false;
@@ -487,7 +476,7 @@ void Dataset::post()
         bool persistentChange = false;
         for (int index = 0; index < fieldCount(); ++index) {
             if (fields_[index]->kind() == FieldKind::Calculated
-                || sameValue(buffer_[index], rows_.value(current_, index)))
+                || sameFieldValue(buffer_[index], rows_.value(current_, index)))
                 continue;
             anyChange = true;
             persistentChange = persistentChange || index < resultColumns_;

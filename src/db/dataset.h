@@ -122,11 +122,13 @@ public:
 
     UpdateStatus updateStatus() const;
     bool updatesPending() const { return rows_.updatesPending(); }
-    // Runs the update statement of every pending row, in the order the rows
-    // first changed, in the session's current transaction. Clears nothing: after
-    // a failure and a rollback, applying again writes every pending row once.
-    // A modify or delete that touches no row throws DatabaseError (the row was
-    // changed or removed by someone else); a failure leaves the cache as it was.
+    // Runs the update statement of every pending row: deletes, then modifies,
+    // then inserts, each in the order the rows first changed. All or nothing:
+    // in a transaction of its own, or under a savepoint inside the caller's.
+    // A modify or delete that touches no row or several rows throws
+    // DatabaseError (the row was changed or removed by someone else). Clears
+    // nothing, so after a failure the cache is as it was and applying again
+    // writes every pending row once.
     void applyUpdates();
     void commitUpdates();
     void cancelUpdates();
@@ -171,6 +173,7 @@ private:
     QString fieldDisplayFormat(int index) const;
     void setFieldDisplayFormat(int index, const QString& format);
 
+    QString updateStatementFor(const DatasetRowCache::Pending& pending);
     void requireActive() const;
     void requireRows() const;
     void checkBrowseMode();

@@ -1,11 +1,12 @@
 #include "database_error.h"
 #include "dataset.h"
 #include "dataset_pending_update.h"
+#include "field_value.h"
 #include "named_parameters.h"
 #include "session.h"
 
+#include <QHash>
 #include <libpq-fe.h>
-#include <optional>
 
 namespace pcp::db {
 
@@ -19,7 +20,6 @@ struct Binding {
 };
 
 struct PreparedUpdate {
-    bool runsNothing;
     QString text;
     std::vector<Binding> bindings;
 };
@@ -43,6 +43,21 @@ QVariant PendingUpdate::oldValue(const QString& fieldName) const
     return dataset_.rows_.pendingOldValue(pending_, dataset_.fieldByName(fieldName).index());
 }
 
+// The statement one pending row needs; empty when it needs none.
+QString Dataset::updateStatementFor(const DatasetRowCache::Pending& pending)
+{
+    if (pending.kind != UpdateKind::Modify || !updateStatements_->generated())
+        return updateStatements_->runsNothing(pending.kind) ? QString() : updateStatements_->statement(pending.kind);
+    QStringList changed;
+    for (const WrittenColumn& column : updateStatements_->columns()) {
+        const Field* field = column.updatable ? findField(column.name) : nullptr;
+        if (field && !sameFieldValue(rows_.pendingValue(pending, field->index()),
+                                     rows_.pendingOldValue(pending, field->index())))
+            changed << column.name;
+    }
+    return updateStatements_->modifyStatement(changed);
+}
+
 void Dataset::applyUpdates()
 {
     requireActive();
@@ -52,57 +67,67 @@ void Dataset::applyUpdates()
 
     // `:COL` is the field, `:OLD_COL` its value as read, any other name the
     // dataset's parameter of that name (NULL when there is none).
-    auto prepare = [this](UpdateKind kind) {
-        if (updateStatements_->runsNothing(kind))
-            return PreparedUpdate{true, {}, {}};
-        const ParsedStatement parsed = parseNamedParameters(updateStatements_->statement(kind));
-        PreparedUpdate prepared{false, parsed.text, {}};
+    QHash<QString, PreparedUpdate> prepared;
+    auto prepare = [this, &prepared](const QString& sql) -> const PreparedUpdate& {
+        auto known = prepared.constFind(sql);
+        if (known != prepared.constEnd())
+            return known.value();
+        const ParsedStatement parsed = parseNamedParameters(sql);
+        PreparedUpdate statement{parsed.text, {}};
         for (const QString& name : parsed.names) {
             if (const Field* field = findField(name)) {
-                prepared.bindings.push_back({Binding::Source::Current, field->index(), {}});
+                statement.bindings.push_back({Binding::Source::Current, field->index(), {}});
             } else if (const Field* old = name.startsWith(u"OLD_") ? findField(name.mid(4)) : nullptr) {
-                prepared.bindings.push_back({Binding::Source::AsRead, old->index(), {}});
+                statement.bindings.push_back({Binding::Source::AsRead, old->index(), {}});
             } else {
-                prepared.bindings.push_back({Binding::Source::Constant, -1, params_.value(name)});
+                statement.bindings.push_back({Binding::Source::Constant, -1, params_.value(name)});
             }
         }
-        return prepared;
+        return prepared.insert(sql, statement).value();
     };
 
-    std::optional<PreparedUpdate> prepared[3];
+    // Deletes first and inserts last, so a row may take over a unique value
+    // that another row gives up in the same save.
+    const std::vector<DatasetRowCache::Pending> pendingRows = rows_.pending();
     std::vector<Session::BatchStatement> statements;
     std::vector<UpdateKind> kinds;
-    for (const DatasetRowCache::Pending& pending : rows_.pending()) {
-        std::optional<PreparedUpdate>& statement = prepared[static_cast<int>(pending.kind)];
-        if (!statement)
-            statement = prepare(pending.kind);
-        if (statement->runsNothing || (skipUpdate && skipUpdate(PendingUpdate(*this, pending))))
-            continue;
-        QVariantList values;
-        values.reserve(qsizetype(statement->bindings.size()));
-        for (const Binding& binding : statement->bindings) {
-            switch (binding.source) {
-            case Binding::Source::Current:
-                values << rows_.pendingValue(pending, binding.field);
-                break;
-            case Binding::Source::AsRead:
-                values << rows_.pendingOldValue(pending, binding.field);
-                break;
-            case Binding::Source::Constant:
-                values << binding.constant;
-                break;
+    for (const UpdateKind kind : {UpdateKind::Delete, UpdateKind::Modify, UpdateKind::Insert}) {
+        for (const DatasetRowCache::Pending& pending : pendingRows) {
+            if (pending.kind != kind || (skipUpdate && skipUpdate(PendingUpdate(*this, pending))))
+                continue;
+            const QString sql = updateStatementFor(pending);
+            if (sql.isEmpty())
+                continue;
+            const PreparedUpdate& statement = prepare(sql);
+            QVariantList values;
+            values.reserve(qsizetype(statement.bindings.size()));
+            for (const Binding& binding : statement.bindings) {
+                switch (binding.source) {
+                case Binding::Source::Current:
+                    values << rows_.pendingValue(pending, binding.field);
+                    break;
+                case Binding::Source::AsRead:
+                    values << rows_.pendingOldValue(pending, binding.field);
+                    break;
+                case Binding::Source::Constant:
+                    values << binding.constant;
+                    break;
+                }
             }
+            statements.push_back({statement.text, values});
+            kinds.push_back(kind);
         }
-        statements.push_back({statement->text, values});
-        kinds.push_back(pending.kind);
     }
+    if (statements.empty())
+        return;
 
-    // One batch: inside the save's transaction the rows travel together. A row
-    // found changed by someone else fails the apply; rows after it in the same
-    // pipeline may have been written, which the save's rollback undoes.
-    session_.executeBatch(statements, [&kinds](size_t index, const Result& result) {
-        if (kinds[index] != UpdateKind::Insert && touchesExistingRows(result) && result.rowsAffected() == 0)
-            throw DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+    // All rows or none: a failure leaves the database as before the apply
+    // (the cache is never touched here), so a retry writes every row once.
+    session_.runAtomically([&] {
+        session_.executeBatch(statements, [&kinds](size_t index, const Result& result) {
+            if (kinds[index] != UpdateKind::Insert && touchesExistingRows(result) && result.rowsAffected() != 1)
+                throw DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+        });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "dataset.h"
 #include "field_value.h"
+#include "wall_clock.h"
 
 namespace pcp::db {
 
@@ -24,7 +25,7 @@ QDateTime Field::asDateTime() const
 {
     const QVariant current = value();
     if (current.typeId() == QMetaType::QDate)
-        return QDateTime(current.toDate(), QTime(0, 0));
+        return wallClock(current.toDate());
     return current.toDateTime();
 }
 

@@ -1,32 +1,16 @@
 #include "field_value.h"
 
 #include "database_error.h"
+#include "decimal.h"
+#include "wall_clock.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace pcp::db {
 
 namespace {
-
-const QLocale& brazilianLocale()
-{
-    static const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
-    return locale;
-}
-
-// The same without thousands separators.
-const QLocale& ungroupedLocale()
-{
-    static const QLocale locale = [] {
-        QLocale ungrouped = brazilianLocale();
-        ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
-        return ungrouped;
-    }();
-    return locale;
-}
 
 [[noreturn]] void invalidValue(const QVariant& value, const QString& kind, const QString& fieldName)
 {
@@ -34,25 +18,92 @@ const QLocale& ungroupedLocale()
                             .arg(value.toString(), kind, fieldName));
 }
 
-QString plainNumberText(double number, const QString& format)
+bool isWholeNumberType(const QVariant& value)
 {
-    const QLocale& locale = brazilianLocale();
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The exact number a value states; nullopt when it states none.
+std::optional<Decimal> decimalOf(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return value.value<Decimal>();
+    if (isWholeNumberType(value))
+        return value.typeId() == QMetaType::ULongLong ? Decimal::parse(QString::number(value.toULongLong()))
+                                                      : Decimal::fromInteger(value.toLongLong());
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return Decimal::fromInteger(value.toBool() ? 1 : 0);
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Decimal::fromDouble(value.toDouble());
+    case QMetaType::QString:
+        return Decimal::parse(value.toString().trimmed());
+    default:
+        return std::nullopt;
+    }
+}
+
+// Digits grouped in thousands with dots, as the plant writes them.
+QString groupedThousands(const QString& digits)
+{
+    QString grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += u'.';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// "-1234.50" in pt-BR notation, grouped or not.
+QString brazilianNotation(const QString& plain, bool grouped)
+{
+    const bool negative = plain.startsWith(u'-');
+    const QString unsignedText = negative ? plain.mid(1) : plain;
+    const qsizetype point = unsignedText.indexOf(u'.');
+    const QString integer = point < 0 ? unsignedText : unsignedText.left(point);
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += grouped ? groupedThousands(integer) : integer;
+    if (point >= 0)
+        text += u',' + unsignedText.mid(point + 1);
+    return text;
+}
+
+// Drops up to `count` trailing fraction zeros, and the point when none is left.
+QString withoutTrailingZeros(QString plain, qsizetype count)
+{
+    if (!plain.contains(u'.'))
+        return plain;
+    while (count-- > 0 && plain.endsWith(u'0'))
+        plain.chop(1);
+    if (plain.endsWith(u'.'))
+        plain.chop(1);
+    return plain;
+}
+
+QString plainNumberText(const Decimal& number, const QString& format)
+{
     const qsizetype point = format.indexOf(u'.');
     const QString decimals = point < 0 ? QString() : format.mid(point + 1);
     const int fixed = int(decimals.count(u'0'));
     const int optional = int(decimals.count(u'#'));
-    const QLocale& formatting = format.contains(u',') ? locale : ungroupedLocale();
-    QString text = formatting.toString(number, 'f', fixed + optional);
-    if (optional > 0) {
-        const QChar decimalPoint = locale.decimalPoint().front();
-        qsizetype keep = text.size();
-        for (int i = 0; i < optional && text[keep - 1] == u'0'; ++i)
-            --keep;
-        if (text[keep - 1] == decimalPoint)
-            --keep;
-        text.truncate(keep);
-    }
-    return text;
+    const QString rounded = withoutTrailingZeros(number.toFixed(fixed + optional), optional);
+    return brazilianNotation(rounded, format.contains(u','));
 }
 
 // Text around the digits of a format ("Total:,0") prints as written; quotes
@@ -64,7 +115,7 @@ QString literalText(QString text)
     return text;
 }
 
-QString numberText(double number, QString format)
+QString numberText(const Decimal& number, QString format)
 {
     // Compiled once: this runs for every formatted cell a grid or report shows.
     static const QRegularExpression digitPart(QStringLiteral("[#0.,]"));
@@ -80,6 +131,27 @@ QString numberText(double number, QString format)
     return prefix + plainNumberText(number, format) + suffix;
 }
 
+QVariant toInteger(const QVariant& value, const QString& fieldName)
+{
+    if (isWholeNumberType(value) && value.typeId() != QMetaType::ULongLong)
+        return value.toLongLong();
+    const std::optional<Decimal> number = decimalOf(value);
+    const std::optional<qint64> whole = number ? number->toInteger() : std::nullopt;
+    if (!whole)
+        invalidValue(value, QStringLiteral("inteiro"), fieldName);
+    return qlonglong(*whole);
+}
+
+QVariant toDateTime(const QVariant& value, const QString& fieldName)
+{
+    if (value.typeId() == QMetaType::QDate && value.toDate().isValid())
+        return wallClock(value.toDate());
+    QVariant converted = value;
+    if (!converted.convert(QMetaType::fromType<QDateTime>()) || !converted.toDateTime().isValid())
+        invalidValue(value, QStringLiteral("de data e hora"), fieldName);
+    return wallClockOf(converted.toDateTime());
+}
+
 } // namespace
 
 QVariant toFieldType(const QVariant& value, FieldType type, const QString& fieldName)
@@ -93,19 +165,15 @@ QVariant toFieldType(const QVariant& value, FieldType type, const QString& field
     case FieldType::Text:
         return value.toString();
     case FieldType::Integer:
-        if (!converted.convert(QMetaType::fromType<qlonglong>()))
-            invalidValue(value, QStringLiteral("inteiro"), fieldName);
-        return converted;
-    case FieldType::Numeric:
-        if (!converted.convert(QMetaType::fromType<double>()))
+        return toInteger(value, fieldName);
+    case FieldType::Numeric: {
+        const std::optional<Decimal> number = decimalOf(value);
+        if (!number)
             invalidValue(value, QStringLiteral("numérico"), fieldName);
-        return converted;
+        return QVariant::fromValue(*number);
+    }
     case FieldType::DateTime:
-        if (value.typeId() == QMetaType::QDate)
-            return QDateTime(value.toDate(), QTime(0, 0));
-        if (!converted.convert(QMetaType::fromType<QDateTime>()) || !converted.toDateTime().isValid())
-            invalidValue(value, QStringLiteral("de data e hora"), fieldName);
-        return converted;
+        return toDateTime(value, fieldName);
     case FieldType::Date:
         if (!converted.convert(QMetaType::fromType<QDate>()) || !converted.toDate().isValid())
             invalidValue(value, QStringLiteral("de data"), fieldName);
@@ -120,18 +188,27 @@ QVariant toFieldType(const QVariant& value, FieldType type, const QString& field
     return converted;
 }
 
+bool sameFieldValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a == b;
+}
+
 QString displayText(const QVariant& value, FieldType type, const QString& format)
 {
     if (value.isNull())
         return {};
     switch (type) {
     case FieldType::Integer:
-        return format.isEmpty() ? QString::number(value.toLongLong())
-                                : numberText(value.toDouble(), format);
-    case FieldType::Numeric:
+    case FieldType::Numeric: {
+        const std::optional<Decimal> number = decimalOf(value);
+        if (!number)
+            return value.toString();
         if (format.isEmpty())
-            return ungroupedLocale().toString(value.toDouble(), 'g', 15);
-        return numberText(value.toDouble(), format);
+            return brazilianNotation(withoutTrailingZeros(number->text(), number->text().size()), false);
+        return numberText(*number, format);
+    }
     case FieldType::Date:
         return value.toDate().toString(format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : format);
     case FieldType::DateTime:

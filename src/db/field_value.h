@@ -13,6 +13,9 @@ namespace pcp::db {
 // Portuguese message when the text is not a value of that kind.
 QVariant toFieldType(const QVariant& value, FieldType type, const QString& fieldName);
 
+// Both null, or equal values (numbers compare by value: "1.50" equals "1.5").
+bool sameFieldValue(const QVariant& a, const QVariant& b);
+
 // The text a control shows for a value. Number formats: "," turns on thousands
 // separators, each "0" after "." is a fixed decimal and each "#" an optional
 // one (",0", ",0.000", "#,##0.00"); separators are pt-BR. Dates and date-times

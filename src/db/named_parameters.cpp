@@ -1,5 +1,7 @@
 #include "named_parameters.h"
 
+#include <algorithm>
+
 namespace pcp::db {
 
 namespace {
@@ -69,6 +71,21 @@ QString dollarTag(const QString& sql, qsizetype start)
     return {};
 }
 
+// Inside an array subscript a colon separates slice bounds ("arr[1:2]",
+// "arr[i:j]", "arr[:2]"); only a name right after the opening bracket
+// ("arr[:IDX]") is a parameter there.
+bool isSliceColon(const QString& sql, qsizetype colon, int bracketDepth)
+{
+    if (bracketDepth == 0)
+        return false;
+    qsizetype before = colon - 1;
+    while (before >= 0 && sql[before].isSpace())
+        --before;
+    const bool boundBefore = before >= 0 && sql[before] != u'[';
+    const bool nameAfter = colon + 1 < sql.size() && (sql[colon + 1].isLetter() || sql[colon + 1] == u'_');
+    return boundBefore || !nameAfter;
+}
+
 } // namespace
 
 ParsedStatement parseNamedParameters(const QString& sql)
@@ -78,6 +95,7 @@ ParsedStatement parseNamedParameters(const QString& sql)
     qsizetype copiedUpTo = 0;
     qsizetype i = 0;
     const qsizetype size = sql.size();
+    int bracketDepth = 0;
     while (i < size) {
         const QChar c = sql[i];
         const QChar next = i + 1 < size ? sql[i + 1] : QChar();
@@ -103,6 +121,11 @@ ParsedStatement parseNamedParameters(const QString& sql)
             }
         } else if (c == u':' && (next == u':' || next == u'=')) {
             i += 2;
+        } else if (c == u'[' || c == u']') {
+            bracketDepth = std::max(0, bracketDepth + (c == u'[' ? 1 : -1));
+            ++i;
+        } else if (c == u':' && isSliceColon(sql, i, bracketDepth)) {
+            ++i;
         } else if (c == u':' && isNameChar(next)) {
             qsizetype end = i + 1;
             while (end < size && isNameChar(sql[end]))

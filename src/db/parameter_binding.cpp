@@ -1,5 +1,8 @@
 #include "parameter_binding.h"
 
+#include "decimal.h"
+#include "server_date_text.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -45,13 +48,20 @@ std::optional<QByteArray> textFor(const QVariant& value)
     case QMetaType::Double:
     case QMetaType::Float:
         return doubleText(value.toDouble());
+    // An invalid date is no date at all.
     case QMetaType::QDateTime:
-        return value.toDateTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1();
+        if (!value.toDateTime().isValid())
+            return std::nullopt;
+        return serverTextOf(value.toDateTime());
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+        if (!value.toDate().isValid())
+            return std::nullopt;
+        return serverTextOf(value.toDate());
     case QMetaType::QTime:
         return value.toTime().toString(QStringLiteral("hh:mm:ss")).toLatin1();
     default: {
+        if (value.metaType() == QMetaType::fromType<Decimal>())
+            return value.value<Decimal>().text().toLatin1();
         const QString text = value.toString();
         if (text.isEmpty())
             return std::nullopt;

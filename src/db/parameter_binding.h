@@ -12,7 +12,9 @@ namespace pcp::db {
 // - booleans are "1"/"0", which both boolean and smallint columns accept;
 // - whole doubles are written as integers, so they compare with integer
 //   columns; others with the shortest text that reads back the same value;
-// - date-times as "yyyy-MM-dd hh:mm:ss" (local wall clock), dates as "yyyy-MM-dd";
+// - Decimal as its exact text;
+// - date-times as "yyyy-MM-dd hh:mm:ss[.zzz]" from their own digits (wall
+//   clock, never converted), dates as "yyyy-MM-dd", with " BC" before Christ;
 // - QByteArray travels in binary format (bytea), everything else as UTF-8 text.
 class ParameterBinding {
 public:

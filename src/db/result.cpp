@@ -1,103 +1,15 @@
 #include "result.h"
 
+#include "decimal.h"
+#include "server_date_text.h"
+
 #include <QByteArray>
-#include <QDate>
-#include <QDateTime>
-#include <QHash>
-#include <QTimeZone>
 #include <charconv>
 #include <cstdlib>
 
 namespace pcp::db {
 
 namespace {
-
-// Reads `count` digits at `text`, advancing it; -1 when a character is not a digit.
-int readDigits(const char*& text, int count)
-{
-    int value = 0;
-    for (int i = 0; i < count; ++i, ++text) {
-        if (*text < '0' || *text > '9')
-            return -1;
-        value = value * 10 + (*text - '0');
-    }
-    return value;
-}
-
-// The server's ISO output: yyyy-mm-dd.
-QDate parseDate(const char*& text)
-{
-    const int year = readDigits(text, 4);
-    if (*text++ != '-')
-        return {};
-    const int month = readDigits(text, 2);
-    if (*text++ != '-')
-        return {};
-    const int day = readDigits(text, 2);
-    return QDate(year, month, day);
-}
-
-// The workstation's zone, looked up once.
-const QTimeZone& localZone()
-{
-    static const QTimeZone zone = QTimeZone::systemTimeZone();
-    return zone;
-}
-
-// A wall-clock time of the workstation's zone. Asking the zone for every
-// value (or building Qt::LocalTime values, which asks the C library) makes
-// reading a large result several times slower, so the offset of each hour is
-// looked up once; an hour holding a zone transition is resolved value by value.
-QDateTime localDateTime(const QDate& date, const QTime& time)
-{
-    thread_local QHash<qint64, int> offsetByHour;
-    const qint64 hourKey = date.toJulianDay() * 24 + time.hour();
-    auto known = offsetByHour.constFind(hourKey);
-    if (known == offsetByHour.constEnd()) {
-        const int start = QDateTime(date, QTime(time.hour(), 0), localZone()).offsetFromUtc();
-        const int end = QDateTime(date, QTime(time.hour(), 59, 59, 999), localZone()).offsetFromUtc();
-        if (start != end)
-            return localDateTime(date, time);
-        if (offsetByHour.size() > 100000)
-            offsetByHour.clear();
-        known = offsetByHour.insert(hourKey, start);
-    }
-    return QDateTime(date, time, Qt::OffsetFromUTC, known.value());
-}
-
-// yyyy-mm-dd hh:mm:ss[.ffffff][+hh[:mm]]. A time zone offset (timestamptz)
-// is honoured and the value shown in local time; a timestamp without one is
-// taken as the local wall clock as it stands.
-QDateTime parseDateTime(const char* text)
-{
-    const QDate date = parseDate(text);
-    if (!date.isValid() || *text++ != ' ')
-        return {};
-    const int hour = readDigits(text, 2);
-    ++text;
-    const int minute = readDigits(text, 2);
-    ++text;
-    const int second = readDigits(text, 2);
-    int msec = 0;
-    if (*text == '.') {
-        ++text;
-        int scale = 100;
-        for (; *text >= '0' && *text <= '9'; ++text, scale /= 10)
-            msec += (*text - '0') * scale;
-    }
-    const QTime time(hour, minute, second, msec);
-    if (*text != '+' && *text != '-')
-        return localDateTime(date, time);
-    const int sign = *text++ == '-' ? -1 : 1;
-    int offset = readDigits(text, 2) * 3600;
-    if (*text == ':') {
-        ++text;
-        offset += readDigits(text, 2) * 60;
-    }
-    const QDateTime instant(date, time, Qt::OffsetFromUTC, sign * offset);
-    const QDateTime local = instant.toTimeZone(localZone());
-    return localDateTime(local.date(), local.time());
-}
 
 QByteArray parseBytea(const char* text, int length)
 {
@@ -188,14 +100,17 @@ QVariant Result::value(int row, int column) const
         return number;
     }
     case FieldType::Numeric: {
+        if (std::optional<Decimal> exact = Decimal::parse(QString::fromLatin1(text, length)))
+            return QVariant::fromValue(*exact);
+        // Floating-point columns may answer in exponent notation ("1e+20").
         double number = 0;
         std::from_chars(text, text + length, number);
-        return number;
+        return QVariant::fromValue(Decimal::fromDouble(number).value_or(Decimal()));
     }
     case FieldType::DateTime:
-        return parseDateTime(text);
+        return dateTimeFromServerText(text);
     case FieldType::Date:
-        return parseDate(text);
+        return dateFromServerText(text);
     case FieldType::Bytes:
         return parseBytea(text, length);
     case FieldType::Boolean:

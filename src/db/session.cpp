@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +45,41 @@ QVariant valueNamed(const QVariantMap& values, const QString& upperName)
             return it.value();
     }
     throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(upperName));
+}
+
+// The first keyword of `sql`, past blanks and comments, upper-cased.
+QByteArray firstKeyword(const QByteArray& sql)
+{
+    qsizetype i = 0;
+    const qsizetype size = sql.size();
+    for (;;) {
+        while (i < size && std::isspace(static_cast<unsigned char>(sql[i])))
+            ++i;
+        if (sql.mid(i, 2) == "--") {
+            const qsizetype end = sql.indexOf('\n', i);
+            i = end < 0 ? size : end;
+        } else if (sql.mid(i, 2) == "/*") {
+            const qsizetype end = sql.indexOf("*/", i + 2);
+            i = end < 0 ? size : end + 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype end = i;
+    while (end < size && std::isalpha(static_cast<unsigned char>(sql[end])))
+        ++end;
+    return sql.mid(i, end - i).toUpper();
+}
+
+void refuseTransactionControl(const QByteArray& sql)
+{
+    static const QByteArrayList controls{"BEGIN", "START", "COMMIT", "END", "ROLLBACK", "ABORT", "SAVEPOINT", "RELEASE"};
+    const QByteArray keyword = firstKeyword(sql);
+    const bool preparedTransaction = keyword == "PREPARE" && sql.toUpper().contains("TRANSACTION");
+    if (controls.contains(keyword) || preparedTransaction)
+        throw DatabaseError(QStringLiteral("%1 cannot run through Session::execute(); use Session::startTransaction(), "
+                                           "commit(), rollback(), runAtomically() or runCommittingBlock().")
+                                .arg(QString::fromLatin1(keyword)));
 }
 
 } // namespace
@@ -94,27 +130,43 @@ std::unique_ptr<Session> Session::open(const QString& conninfo)
 
 std::unique_ptr<Session> Session::openSeparate() const
 {
-    return openSeparate(QString(), QString());
+    return connectLike({});
 }
 
 std::unique_ptr<Session> Session::openSeparate(const QString& user, const QString& password) const
 {
+    // An empty password would let libpq fall back to PGPASSWORD or the
+    // password file, and proves nothing under trust authentication.
+    if (password.isEmpty())
+        throw DatabaseError(QStringLiteral("Informe a senha do usuário %1.").arg(user));
     const QByteArray userValue = user.toUtf8();
     const QByteArray passwordValue = password.toUtf8();
-    const bool otherLogin = !user.isEmpty();
+    std::unique_ptr<Session> session = connectLike({{"user", userValue}, {"password", passwordValue}});
+    if (!PQconnectionUsedPassword(session->connection_))
+        throw DatabaseError(QStringLiteral("O servidor não conferiu a senha do usuário %1.").arg(user));
+    return session;
+}
+
+std::unique_ptr<Session> Session::connectLike(const std::vector<std::pair<const char*, QByteArray>>& overrides) const
+{
+    // A login check takes nothing from the service or password files.
+    const bool loginCheck = !overrides.empty();
     PQconninfoOption* options = PQconninfo(connection_);
     std::vector<const char*> keywords;
     std::vector<const char*> values;
     for (PQconninfoOption* option = options; option && option->keyword; ++option) {
-        const bool login = qstrcmp(option->keyword, "user") == 0 || qstrcmp(option->keyword, "password") == 0;
-        if (option->val && *option->val && !(otherLogin && login)) {
+        const bool overridden = std::any_of(overrides.begin(), overrides.end(), [option](const auto& entry) {
+            return qstrcmp(option->keyword, entry.first) == 0;
+        });
+        const bool fromFiles = qstrcmp(option->keyword, "service") == 0 || qstrcmp(option->keyword, "passfile") == 0;
+        if (option->val && *option->val && !overridden && !(loginCheck && fromFiles)) {
             keywords.push_back(option->keyword);
             values.push_back(option->val);
         }
     }
-    if (otherLogin) {
-        keywords.insert(keywords.end(), {"user", "password"});
-        values.insert(values.end(), {userValue.constData(), passwordValue.constData()});
+    for (const auto& [keyword, value] : overrides) {
+        keywords.push_back(keyword);
+        values.push_back(value.constData());
     }
     keywords.push_back(nullptr);
     values.push_back(nullptr);
@@ -126,11 +178,12 @@ std::unique_ptr<Session> Session::openSeparate(const QString& user, const QStrin
 Result Session::execute(const QString& sql, const QVariantList& values)
 {
     const QByteArray text = sql.toUtf8();
+    refuseTransactionControl(text);
     const ParameterBinding binding(values);
     if (PQtransactionStatus(connection_) != PQTRANS_INTRANS)
         return executeAlone(text, binding);
     const BoundStatement statement{text, &binding};
-    return std::move(executeUnderSavepoints(&statement, 1).front());
+    return std::move(executeUnderSavepoints(&statement, 1, {}).front());
 }
 
 Result Session::executeNamed(const QString& sql, const QVariantMap& values)
@@ -166,7 +219,8 @@ Result Session::executeAlone(const QByteArray& sql, const ParameterBinding& valu
 // and every result comes back in one round trip. After a failure the server
 // skips the rest of the pipeline, and one more command undoes the failed
 // statement alone, so what ran before it stays.
-std::vector<Result> Session::executeUnderSavepoints(const BoundStatement* statements, size_t count)
+std::vector<Result> Session::executeUnderSavepoints(const BoundStatement* statements, size_t count,
+                                                    const ResultCheck& check)
 {
     if (!PQenterPipelineMode(connection_))
         throw DatabaseError::fromResult(nullptr, connection_);
@@ -209,30 +263,41 @@ std::vector<Result> Session::executeUnderSavepoints(const BoundStatement* statem
     PQexitPipelineMode(connection_);
     auto resultOf = [&results](size_t index) { return index < results.size() ? results[index].get() : nullptr; };
 
-    std::vector<Result> statementResults;
-    statementResults.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        const PGresult* savepoint = resultOf(3 * i);
-        const PGresult* statement = resultOf(3 * i + 1);
-        const PGresult* release = resultOf(3 * i + 2);
+    // The first statement that failed, with its savepoint settled before
+    // anything is thrown, so the transaction stays usable whatever is thrown.
+    std::optional<DatabaseError> failure;
+    size_t succeededCount = 0;
+    for (; succeededCount < count && !failure; ++succeededCount) {
+        const PGresult* savepoint = resultOf(3 * succeededCount);
+        const PGresult* statement = resultOf(3 * succeededCount + 1);
+        const PGresult* release = resultOf(3 * succeededCount + 2);
         if (refused && !statement) {
             // The statement libpq refused: close its savepoint if it was opened.
             if (succeeded(savepoint))
                 command(releaseCommand);
-            throw *refused;
-        }
-        if (!succeeded(savepoint))
-            throw DatabaseError::fromResult(savepoint, connection_);
-        if (!succeeded(statement)) {
-            const DatabaseError error = DatabaseError::fromResult(statement, connection_);
-            if (!error.connectionLost())
+            failure = *refused;
+        } else if (!succeeded(savepoint)) {
+            failure = DatabaseError::fromResult(savepoint, connection_);
+        } else if (!succeeded(statement)) {
+            failure = DatabaseError::fromResult(statement, connection_);
+            if (!failure->connectionLost())
                 command(undoCommand);
-            throw error;
+        } else if (!succeeded(release)) {
+            failure = DatabaseError::fromResult(release, connection_);
         }
-        if (!succeeded(release))
-            throw DatabaseError::fromResult(release, connection_);
-        statementResults.emplace_back(results[3 * i + 1].release());
     }
+    if (failure)
+        --succeededCount;
+
+    std::vector<Result> statementResults;
+    statementResults.reserve(succeededCount);
+    for (size_t i = 0; i < succeededCount; ++i) {
+        statementResults.emplace_back(results[3 * i + 1].release());
+        if (check)
+            check(i, statementResults.back());
+    }
+    if (failure)
+        throw *failure;
     return statementResults;
 }
 
@@ -250,11 +315,11 @@ void Session::executeBatch(const std::vector<BatchStatement>& statements, const 
         for (size_t i = first; i < first + count; ++i) {
             bindings.emplace_back(statements[i].values);
             bound.push_back({statements[i].sql.toUtf8(), &bindings.back()});
+            refuseTransactionControl(bound.back().sql);
         }
         if (PQtransactionStatus(connection_) == PQTRANS_INTRANS) {
-            const std::vector<Result> results = executeUnderSavepoints(bound.data(), count);
-            for (size_t i = 0; i < count; ++i)
-                check(first + i, results[i]);
+            executeUnderSavepoints(bound.data(), count,
+                                   [&check, first](size_t index, const Result& result) { check(first + index, result); });
         } else {
             for (size_t i = 0; i < count; ++i)
                 check(first + i, executeAlone(bound[i].sql, *bound[i].values));
@@ -302,9 +367,41 @@ void Session::runCommittingBlock(const std::function<void()>& block)
     block();
     if (!inTransaction())
         return;
-    commit();
+    try {
+        commit();
+    } catch (const DatabaseError&) {
+        // The caller's later work still belongs in a transaction of its own.
+        if (wasInTransaction && PQstatus(connection_) == CONNECTION_OK)
+            startTransaction();
+        throw;
+    }
     if (wasInTransaction)
         startTransaction();
+}
+
+void Session::runAtomically(const std::function<void()>& work)
+{
+    const bool ownTransaction = !inTransaction();
+    const QByteArray savepoint = "pcp_atomic_" + QByteArray::number(atomicDepth_);
+    command(ownTransaction ? "BEGIN" : ("SAVEPOINT " + savepoint).constData());
+    ++atomicDepth_;
+    try {
+        work();
+    } catch (...) {
+        --atomicDepth_;
+        // Best effort: on a broken connection the server has undone it all already.
+        if (PQstatus(connection_) == CONNECTION_OK) {
+            const QByteArray undo = ownTransaction ? QByteArray("ROLLBACK")
+                                                   : "ROLLBACK TO SAVEPOINT " + savepoint + "; RELEASE SAVEPOINT " + savepoint;
+            PQclear(PQexec(connection_, undo.constData()));
+        }
+        throw;
+    }
+    --atomicDepth_;
+    if (ownTransaction)
+        commit(); // a failed commit leaves nothing behind: the server rolled it all back
+    else
+        command(("RELEASE SAVEPOINT " + savepoint).constData());
 }
 
 } // namespace pcp::db

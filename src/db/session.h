@@ -11,6 +11,7 @@
 #include <functional>
 #include <libpq-fe.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace pcp::db {
@@ -41,7 +42,9 @@ public:
     void bind(PGconn* connection);
 
     // `$n` placeholders, values bound untyped as text (QByteArray as binary);
-    // a null QVariant and an empty string are bound as NULL.
+    // a null QVariant and an empty string are bound as NULL. Transaction
+    // control (BEGIN, COMMIT, SAVEPOINT, ...) is refused: it would bypass the
+    // per-statement savepoints; use the methods below.
     Result execute(const QString& sql, const QVariantList& values = {});
     // `:NAME` placeholders; values looked up by name, case-insensitively.
     Result executeNamed(const QString& sql, const QVariantMap& values);
@@ -56,7 +59,8 @@ public:
     // transaction before the next statement runs; inside one the statements
     // travel in pipelines of many (a round trip per pipeline instead of one
     // per statement), so the rest of that pipeline has already run and only
-    // the caller's rollback undoes it.
+    // the caller's rollback undoes it. Either way the earliest failure, of a
+    // statement or of `check`, is the one thrown.
     using ResultCheck = std::function<void(size_t index, const Result& result)>;
     void executeBatch(const std::vector<BatchStatement>& statements, const ResultCheck& check);
 
@@ -67,26 +71,36 @@ public:
 
     // Runs a block that commits: the work is committed at once; when an
     // explicit transaction was open a new one begins, so a later rollback of
-    // the caller still covers what follows.
+    // the caller still covers what follows, also when the commit failed.
     void runCommittingBlock(const std::function<void()>& block);
+
+    // Runs `work` all or nothing: outside a transaction in one of its own,
+    // committed when `work` returns; inside the caller's under a savepoint of
+    // its own, released when `work` returns. When `work` (or the commit)
+    // throws, everything it did is undone and the exception goes on.
+    void runAtomically(const std::function<void()>& work);
 
     // A new connection with the same parameters as this one, for work that
     // must commit apart from the shared session.
     std::unique_ptr<Session> openSeparate() const;
-    // The same, logged in as another user (a login check).
+    // The same, logged in as another user: a login check. It fails unless the
+    // password is given and the server asked for it and accepted it.
     std::unique_ptr<Session> openSeparate(const QString& user, const QString& password) const;
 
 private:
     Session(PGconn* connection, bool owned);
     // Takes a fresh connection, failing when it did not come up.
     static std::unique_ptr<Session> own(PGconn* connection);
+    // A new connection with this one's parameters but `overrides`.
+    std::unique_ptr<Session> connectLike(const std::vector<std::pair<const char*, QByteArray>>& overrides) const;
 
     Result executeAlone(const QByteArray& sql, const ParameterBinding& values);
     struct BoundStatement {
         QByteArray sql;
         const ParameterBinding* values;
     };
-    std::vector<Result> executeUnderSavepoints(const BoundStatement* statements, size_t count);
+    std::vector<Result> executeUnderSavepoints(const BoundStatement* statements, size_t count,
+                                               const ResultCheck& check);
     // A command with no parameters and no result rows, outside any pipeline.
     Result command(const char* sql);
 
@@ -95,6 +109,7 @@ private:
 
     PGconn* connection_;
     bool owned_;
+    int atomicDepth_ = 0; // names the savepoints of nested runAtomically()
     QHash<QString, ParsedStatement> parsedStatements_;
 };
 

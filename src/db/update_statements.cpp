@@ -37,6 +37,58 @@ UpdateStatements::UpdateStatements(const QStringList& insertSql, const QStringLi
 {
 }
 
+UpdateStatements UpdateStatements::forTable(const QString& table, const QStringList& keyColumns,
+                                           const std::vector<WrittenColumn>& columns, const QString& tag)
+{
+    UpdateStatements statements;
+    statements.table_ = table;
+    statements.tag_ = tag.isEmpty() ? QString() : tag + u' ';
+    statements.keyColumns_ = keyColumns;
+    statements.columns_ = columns;
+
+    QStringList names, values, updatable;
+    for (const WrittenColumn& column : columns) {
+        names << column.name;
+        values << (column.insertValue.isEmpty() ? u':' + column.name.toUpper() : column.insertValue);
+        if (column.updatable)
+            updatable << column.name;
+    }
+    statements.lines_[index(UpdateKind::Insert)] = {
+        QStringLiteral("insert %1into %2").arg(statements.tag_, table),
+        QStringLiteral("  (%1)").arg(names.join(QStringLiteral(", "))),
+        QStringLiteral("values (%1)").arg(values.join(QStringLiteral(", ")))};
+    statements.lines_[index(UpdateKind::Modify)] = statements.modifyStatement(updatable).split(u'\n');
+    QStringList keyConditions;
+    for (const QString& key : keyColumns)
+        keyConditions << QStringLiteral("%1 = :OLD_%2").arg(key, key.toUpper());
+    statements.lines_[index(UpdateKind::Delete)] = {
+        QStringLiteral("delete %1from %2").arg(statements.tag_, table),
+        QStringLiteral(" where ") + keyConditions.join(QStringLiteral(" and "))};
+    return statements;
+}
+
+QString UpdateStatements::modifyStatement(const QStringList& changed) const
+{
+    if (changed.isEmpty())
+        return {};
+    QStringList assignments;
+    QStringList conditions;
+    for (const QString& key : keyColumns_)
+        conditions << QStringLiteral("%1 = :OLD_%2").arg(key, key.toUpper());
+    for (const WrittenColumn& column : columns_) {
+        if (!changed.contains(column.name))
+            continue;
+        const QString upper = column.name.toUpper();
+        assignments << QStringLiteral("%1 = %2").arg(column.name, column.updateValue.isEmpty() ? u':' + upper
+                                                                                              : column.updateValue);
+        // Someone else storing the very value meanwhile is no conflict.
+        conditions << QStringLiteral("(%1 is not distinct from :OLD_%2 or %1 is not distinct from :%2)")
+                          .arg(column.readValue.isEmpty() ? column.name : column.readValue, upper);
+    }
+    return QStringLiteral("update %1%2\n   set %3\n where %4")
+        .arg(tag_, table_, assignments.join(QStringLiteral(",\n       ")), conditions.join(QStringLiteral("\n   and ")));
+}
+
 bool UpdateStatements::runsNothing(UpdateKind kind) const
 {
     return onlyComments(statement(kind));

@@ -1,5 +1,7 @@
 #include "DBDateEdit.h"
 
+#include "db/wall_clock.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -35,7 +37,7 @@ std::optional<QVariant> DBDateEdit::valueOfText(const QString& text, const db::F
     if (!date.isValid())
         return std::nullopt;
     if (field.type() == db::FieldType::DateTime)
-        return QVariant(QDateTime(date, QTime(0, 0)));
+        return QVariant(db::wallClock(date));
     return QVariant(date);
 }
 

@@ -1,6 +1,7 @@
 #include "grouped_rows.h"
 
 #include "db/dataset.h"
+#include "db/decimal.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -23,6 +24,11 @@ struct GroupKey {
         GroupKey key;
         if (value.isNull())
             return key;
+        if (value.metaType() == QMetaType::fromType<db::Decimal>()) {
+            key.kind = Number;
+            key.number = value.toDouble();
+            return key;
+        }
         switch (value.typeId()) {
         case QMetaType::Int:
         case QMetaType::LongLong:

@@ -1,9 +1,11 @@
 #include "typed_text.h"
 
+#include "db/decimal.h"
+#include "db/field_value.h"
 #include "db/user_value_parsing.h"
+#include "db/wall_clock.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 namespace pcp::framework {
 
@@ -14,11 +16,8 @@ QString editText(const QVariant& value, db::FieldType type)
     switch (type) {
     case db::FieldType::Integer:
         return QString::number(value.toLongLong());
-    case db::FieldType::Numeric: {
-        QLocale brazilian(QLocale::Portuguese, QLocale::Brazil);
-        brazilian.setNumberOptions(QLocale::OmitGroupSeparator);
-        return brazilian.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    }
+    case db::FieldType::Numeric:
+        return db::displayText(value, type, QString());
     case db::FieldType::Date:
         return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case db::FieldType::DateTime: {
@@ -46,10 +45,11 @@ std::optional<QVariant> valueFromTypedText(const QString& text, db::FieldType ty
         const std::optional<QString> number = db::numberFromUserText(text);
         if (!number)
             return std::nullopt;
+        if (type == db::FieldType::Numeric)
+            return QVariant::fromValue(*db::Decimal::parse(*number));
         bool ok = false;
-        const QVariant value = type == db::FieldType::Integer ? QVariant(number->toLongLong(&ok))
-                                                              : QVariant(number->toDouble(&ok));
-        return ok ? std::optional<QVariant>(value) : std::nullopt;
+        const qlonglong whole = number->toLongLong(&ok);
+        return ok ? std::optional<QVariant>(whole) : std::nullopt;
     }
     case db::FieldType::Date:
     case db::FieldType::DateTime: {
@@ -59,7 +59,7 @@ std::optional<QVariant> valueFromTypedText(const QString& text, db::FieldType ty
         const QDate date = QDate::fromString(timestamp->left(10), QStringLiteral("yyyy-MM-dd"));
         if (type == db::FieldType::Date)
             return QVariant(date);
-        return QVariant(QDateTime(date, QTime::fromString(timestamp->mid(11), QStringLiteral("HH:mm:ss"))));
+        return QVariant(db::wallClock(date, QTime::fromString(timestamp->mid(11), QStringLiteral("HH:mm:ss"))));
     }
     case db::FieldType::Text:
     case db::FieldType::Bytes:

@@ -2,6 +2,7 @@
 
 #include "TDataModule_Library.h"
 
+#include "db/decimal.h"
 #include "db/scratch_query.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@ const char* const invalidType = QT_TRANSLATE_NOOP("SharedUtilities", "Tipo de da
 
 QString columnFor(const QVariant& value)
 {
+    if (value.metaType() == QMetaType::fromType<db::Decimal>())
+        return QStringLiteral("numero");
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:

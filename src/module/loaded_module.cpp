@@ -6,6 +6,8 @@
 #include "message_service.h"
 #include "server_clock.h"
 
+#include "db/wall_clock.h"
+
 #include "schedule/TF_ProgramacaoOrdemProducao.h"
 
 #include <QCoreApplication>
@@ -18,7 +20,7 @@ LoadedModule* current = nullptr;
 
 QDateTime workstationTime()
 {
-    return QDateTime::currentDateTime();
+    return db::workstationWallClock();
 }
 
 std::function<QDateTime()>& localClock()
@@ -101,8 +103,9 @@ void LoadedModule::Ex_F_ProgramacaoOrdemProducao(bool modal)
         return;
     }
     const std::unique_ptr<schedule::TF_ProgramacaoOrdemProducao> owned(screen);
-    const QDateTime server = DataHoraServidor();
-    const QDateTime local = localClock()();
+    // Both as the digits their clocks show: the plant's clock is a wall clock.
+    const QDateTime server = db::wallClockOf(DataHoraServidor());
+    const QDateTime local = db::wallClockOf(localClock()());
     if (qAbs(local.secsTo(server)) > allowedClockDifferenceSeconds)
         messages().warning(QCoreApplication::translate("LoadedModule", clockWarning), QString());
     else

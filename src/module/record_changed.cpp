@@ -1,6 +1,7 @@
 #include "record_changed.h"
 
 #include "db/dataset.h"
+#include "db/field_value.h"
 
 namespace pcp::module {
 namespace {
@@ -11,6 +12,9 @@ bool fieldChanged(const db::Field& field, db::DatasetState state)
         return field.value().toByteArray() != field.oldValue().toByteArray();
     if (state == db::DatasetState::Insert)
         return !field.isNull();
+    // "1.50" as read and 1.5 as set are the same number.
+    if (field.type() == db::FieldType::Numeric)
+        return !db::sameFieldValue(field.value(), field.oldValue());
     return field.value().toString() != field.oldValue().toString();
 }
 

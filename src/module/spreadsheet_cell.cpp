@@ -1,5 +1,7 @@
 #include "spreadsheet_cell.h"
 
+#include "db/decimal.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -9,6 +11,8 @@ SpreadsheetCellKind spreadsheetCellKind(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return SpreadsheetCellKind::Empty;
+    if (value.metaType() == QMetaType::fromType<db::Decimal>())
+        return SpreadsheetCellKind::Number;
     switch (value.typeId()) {
     case QMetaType::Bool:
         return SpreadsheetCellKind::Boolean;

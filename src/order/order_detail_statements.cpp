@@ -23,34 +23,24 @@ QStringList processJoins(const QString& line, const QString& process)
 const QString stepSequence = QStringLiteral("coalesce(lpp.sequencia, 0)");
 const QString processText = QStringLiteral("concat(lpp.sequencia, ' - ', pr.descricao)");
 
-// One written column: its value in an insert and in a modify (the parameter
-// of the same name when null); `modified` false for columns only an insert sets.
+// One written column: its value in an insert (the parameter of the same name
+// when null), the column as the screen reads it (for the conflict check; the
+// column itself when null); `modified` false for columns only an insert sets.
 struct Written {
     const char* name;
     const char* insertAs = nullptr;
-    const char* modifyAs = nullptr;
+    const char* readAs = nullptr;
     bool modified = true;
 };
 
 db::UpdateStatements writesOf(const QString& table, const QString& key, const std::vector<Written>& columns)
 {
-    QStringList names, values, assignments;
-    for (const Written& column : columns) {
-        const QString name = utf8(column.name);
-        const QString parameter = QStringLiteral(":") + name.toUpper();
-        names << name;
-        values << (column.insertAs ? utf8(column.insertAs) : parameter);
-        if (column.modified)
-            assignments << QStringLiteral("%1 = %2").arg(name, column.modifyAs ? utf8(column.modifyAs) : parameter);
-    }
-    const QString oldKey = QStringLiteral(" where %1 = :OLD_%2").arg(key, key.toUpper());
-    return db::UpdateStatements(
-        {QStringLiteral("insert %1 into %2").arg(programTag, table),
-         QStringLiteral("  (%1)").arg(names.join(QStringLiteral(", "))),
-         QStringLiteral("values (%1)").arg(values.join(QStringLiteral(", ")))},
-        {QStringLiteral("update %1 %2").arg(programTag, table),
-         QStringLiteral("   set ") + assignments.join(QStringLiteral(",\n       ")), oldKey},
-        {QStringLiteral("delete %1 from %2").arg(programTag, table), oldKey});
+    std::vector<db::WrittenColumn> written;
+    written.reserve(columns.size());
+    for (const Written& column : columns)
+        written.push_back({utf8(column.name), column.insertAs ? utf8(column.insertAs) : QString(), QString(),
+                           column.readAs ? utf8(column.readAs) : QString(), column.modified});
+    return db::UpdateStatements::forTable(table, {key}, written, programTag);
 }
 
 // Every stored column of an item but the produced quantity, which the item
@@ -275,8 +265,14 @@ db::UpdateStatements orderItemsUpdateStatements()
         else if (columnName == QLatin1String("fator_rastreabilidade_desossa"))
             column.insertAs = "coalesce(:FATOR_RASTREABILIDADE_DESOSSA::numeric, 0)";
         else if (columnName == QLatin1String("id_ordem_venda"))
-            column.modifyAs = "case when :ID_ORDEM_VENDA::bigint is not distinct from :OLD_ID_ORDEM_VENDA::bigint"
-                              " then id_ordem_venda else :ID_ORDEM_VENDA::bigint end";
+            column.readAs = "coalesce(id_ordem_venda, (select t.id_ordem_venda from valto_pcp.tabela_pcp t"
+                            " where t.id_tabela_pcp = item_tabela_pcp.id_tabela_pcp))";
+        else if (columnName == QLatin1String("imprime_etiqueta_pallet"))
+            column.readAs = "coalesce(imprime_etiqueta_pallet, 0)";
+        else if (columnName == QLatin1String("enderecar_automaticamente"))
+            column.readAs = "coalesce(enderecar_automaticamente, 0)";
+        else if (columnName == QLatin1String("unidade_produzida_pallet"))
+            column.readAs = "coalesce(unidade_produzida_pallet, 'C')";
         columns.push_back(column);
     }
     return writesOf(QStringLiteral("valto_pcp.item_tabela_pcp"), QStringLiteral("id_item_tabela_pcp"), columns);

@@ -25,9 +25,9 @@ QStringList materialParametersStatement();
 // order the items), :TIPO_ORDEM ('P' or 'G'), :CODIGO_EMPRESA (only items
 // without a sales order or with one of this company; 0 for every item).
 QStringList orderItemsStatement();
-// Item writes by the old key. The stored produced quantity belongs to the
-// manual closing and is not written; a sales order shown from the order and
-// left as read stays unset on the item.
+// Item writes by the old key, of the changed columns only. The stored produced
+// quantity belongs to the manual closing and is not written; a sales order
+// shown from the order and left as read stays unset on the item.
 db::UpdateStatements orderItemsUpdateStatements();
 
 // Raw-material lines (:SOBRA 0) or leftovers (:SOBRA 1) of an order that have

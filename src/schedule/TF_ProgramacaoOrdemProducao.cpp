@@ -7,6 +7,7 @@
 #include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "order/dataset_values.h"
 
+#include "db/wall_clock.h"
 #include "framework/DBLookupComboBox.h"
 #include "framework/DBPlanner2.h"
 #include "framework/DBEdit.h"
@@ -930,7 +931,7 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMove(const QVariant& key, const 
     if (!fieldValue(*MainTable, "DATA_ENCERRAMENTO").isNull() || !fieldValue(*MainTable, "DATA_FECHAMENTO").isNull())
         refuse(MoverOpEncerrada);
     MainTable->edit();
-    setField(*MainTable, "DATA_PROGRAMACAO", QDateTime(day, QTime(0, 0)));
+    setField(*MainTable, "DATA_PROGRAMACAO", db::wallClock(day));
     try {
         MainTable->post();
     } catch (...) {

@@ -215,42 +215,42 @@ QStringList rowsOf(RowKind kind)
 
 // Insert columns and their types; the modify statement writes all but the
 // first (the key) and those only an insert sets.
-struct WrittenColumn {
+struct OrderColumn {
     const char* name;
     const char* type;
     bool modified;
 };
 
 const std::array writtenColumns = {
-    WrittenColumn{"id_tabela_pcp", "bigint", false},
-    WrittenColumn{"codigo_empresa", "bigint", true},
-    WrittenColumn{"situacao", "text", true},
-    WrittenColumn{"prioridade", "integer", true},
-    WrittenColumn{"origem", "text", true},
-    WrittenColumn{"descricao", "text", true},
-    WrittenColumn{"data_encerramento", "text", true},
-    WrittenColumn{"finaliza_ordem_automatico", "smallint", true},
-    WrittenColumn{"data_programacao", "timestamp", true},
-    WrittenColumn{"id_familia", "bigint", true},
-    WrittenColumn{"quantidade", "numeric", true},
-    WrittenColumn{"id_linha_producao", "bigint", true},
-    WrittenColumn{"operacao", "text", true},
-    WrittenColumn{"justificativa_reprocesso", "text", true},
-    WrittenColumn{"lote_abate_etiqueta", "smallint", true},
-    WrittenColumn{"turno1", "smallint", true},
-    WrittenColumn{"turno2", "smallint", true},
-    WrittenColumn{"turno3", "smallint", true},
-    WrittenColumn{"turno4", "smallint", true},
-    WrittenColumn{"ativa_entrada", "smallint", false},
-    WrittenColumn{"ativa_saida", "smallint", false},
-    WrittenColumn{"id_entidade_terceira", "bigint", true},
-    WrittenColumn{"liberado", "smallint", false},
-    WrittenColumn{"id_recepcao_produto", "bigint", true},
-    WrittenColumn{"producao_conjunta", "smallint", true},
+    OrderColumn{"id_tabela_pcp", "bigint", false},
+    OrderColumn{"codigo_empresa", "bigint", true},
+    OrderColumn{"situacao", "text", true},
+    OrderColumn{"prioridade", "integer", true},
+    OrderColumn{"origem", "text", true},
+    OrderColumn{"descricao", "text", true},
+    OrderColumn{"data_encerramento", "text", true},
+    OrderColumn{"finaliza_ordem_automatico", "smallint", true},
+    OrderColumn{"data_programacao", "timestamp", true},
+    OrderColumn{"id_familia", "bigint", true},
+    OrderColumn{"quantidade", "numeric", true},
+    OrderColumn{"id_linha_producao", "bigint", true},
+    OrderColumn{"operacao", "text", true},
+    OrderColumn{"justificativa_reprocesso", "text", true},
+    OrderColumn{"lote_abate_etiqueta", "smallint", true},
+    OrderColumn{"turno1", "smallint", true},
+    OrderColumn{"turno2", "smallint", true},
+    OrderColumn{"turno3", "smallint", true},
+    OrderColumn{"turno4", "smallint", true},
+    OrderColumn{"ativa_entrada", "smallint", false},
+    OrderColumn{"ativa_saida", "smallint", false},
+    OrderColumn{"id_entidade_terceira", "bigint", true},
+    OrderColumn{"liberado", "smallint", false},
+    OrderColumn{"id_recepcao_produto", "bigint", true},
+    OrderColumn{"producao_conjunta", "smallint", true},
 };
 
 // The list shows the closing date as text.
-QString writtenValue(const WrittenColumn& column)
+QString writtenValue(const OrderColumn& column)
 {
     const QString parameter = QStringLiteral(":") + QString::fromLatin1(column.name).toUpper();
     if (QLatin1String(column.name) == QLatin1String("data_encerramento"))
@@ -258,14 +258,16 @@ QString writtenValue(const WrittenColumn& column)
     return QStringLiteral("%1::%2").arg(parameter, QString::fromLatin1(column.type));
 }
 
-QString keptUnlessChanged(const WrittenColumn& column)
+db::WrittenColumn written(const OrderColumn& column)
 {
     const QString name = QString::fromLatin1(column.name);
-    const QString upper = name.toUpper();
-    QString unchanged = QStringLiteral(":%1::text is not distinct from :OLD_%1::text").arg(upper);
-    if (name == QLatin1String("situacao"))
-        unchanged = QStringLiteral("data_fechamento is not null or ") + unchanged;
-    return QStringLiteral("%1 = case when %2 then %1 else %3 end").arg(name, unchanged, writtenValue(column));
+    const QString value = writtenValue(column);
+    db::WrittenColumn result{name, value, value, QString(), column.modified};
+    if (name == QLatin1String("data_encerramento"))
+        result.readValue = QStringLiteral("to_char(data_encerramento, 'DD/MM/YYYY HH24:MI:SS')");
+    else if (name == QLatin1String("situacao"))
+        result.updateValue = QStringLiteral("case when data_fechamento is not null then situacao else %1 end").arg(value);
+    return result;
 }
 
 } // namespace
@@ -285,22 +287,11 @@ QStringList scheduleListStatement()
 
 db::UpdateStatements scheduleListUpdateStatements()
 {
-    QStringList names, values, assignments;
-    for (const WrittenColumn& column : writtenColumns) {
-        names << QString::fromLatin1(column.name);
-        values << writtenValue(column);
-        if (column.modified)
-            assignments << keptUnlessChanged(column);
-    }
-    const QStringList insert{QStringLiteral("insert %1 into valto_pcp.tabela_pcp").arg(programTag),
-                             QStringLiteral("  (%1)").arg(names.join(QStringLiteral(", "))),
-                             QStringLiteral("values (%1)").arg(values.join(QStringLiteral(", ")))};
-    const QStringList modify{QStringLiteral("update %1 valto_pcp.tabela_pcp").arg(programTag),
-                             QStringLiteral("   set ") + assignments.join(QStringLiteral(",\n       ")),
-                             QStringLiteral(" where id_tabela_pcp = :OLD_ID_TABELA_PCP::bigint")};
-    const QStringList remove{QStringLiteral("delete %1 from valto_pcp.tabela_pcp").arg(programTag),
-                             QStringLiteral(" where id_tabela_pcp = :OLD_ID_TABELA_PCP::bigint")};
-    return db::UpdateStatements(insert, modify, remove);
+    std::vector<db::WrittenColumn> columns;
+    for (const OrderColumn& column : writtenColumns)
+        columns.push_back(written(column));
+    return db::UpdateStatements::forTable(QStringLiteral("valto_pcp.tabela_pcp"), {QStringLiteral("id_tabela_pcp")},
+                                          columns, programTag);
 }
 
 QStringList productionLinesStatement()

@@ -14,9 +14,8 @@ namespace pcp::schedule {
 // :DATA_FINAL.
 QStringList scheduleListStatement();
 
-// Writes of order rows. The modify statement keeps the stored value of every
-// column the user left as read, so a post never undoes a newer change made
-// elsewhere, and it never changes the situation of a closed order.
+// Writes of order rows: a modify writes the columns the user changed, and
+// never the situation of a closed order.
 db::UpdateStatements scheduleListUpdateStatements();
 
 // The user's active lines, lines of the session's company first.

@@ -130,7 +130,7 @@ TEST_F(DatasetCachedUpdatesTest, AFailedSaveRolledBackAndSavedAgainWritesEveryPe
     dataset.fieldByName("name").setValue("Fraldinha");
     save();
     EXPECT_EQ(committedRows(), "1:Acém:-,3:Costela:-,10:Cupim:7,11:Fraldinha:7");
-    EXPECT_EQ(written(), "UPDATE 1 Acém,DELETE 2,INSERT 10 Cupim,INSERT 11 Fraldinha");
+    EXPECT_EQ(written(), "DELETE 2,UPDATE 1 Acém,INSERT 10 Cupim,INSERT 11 Fraldinha");
     EXPECT_FALSE(dataset.updatesPending());
     EXPECT_EQ(dataset.fieldByName("name").oldValue(), "Fraldinha") << "settled rows read as written";
 }

@@ -35,6 +35,11 @@ const ParserCase parserCases[] = {
     {"select make_interval(days := :p::int)::text", "select make_interval(days := $1::int)::text", {"P"},
      {{"P", 3}}, "3 days"},
     {"select :1::text", "select $1::text", {"1"}, {{"1", "k"}}, "k"},
+    {"select ((array[1,2,3])[2:3])::text || :p::text", "select ((array[1,2,3])[2:3])::text || $1::text", {"P"}, valueP,
+     "{2,3}v"},
+    {"select ((array['a','b'])[ 1 : 1 ])::text || ((array['c'])[:1])::text",
+     "select ((array['a','b'])[ 1 : 1 ])::text || ((array['c'])[:1])::text", {}, {}, "{a}{c}"},
+    {"select (array['x','y'])[:I::int]", "select (array['x','y'])[$1::int]", {"I"}, {{"I", 2}}, "y"},
     {"select :Data_Inicial::date::text", "select $1::date::text", {"DATA_INICIAL"},
      {{"data_inicial", QDate(2024, 1, 2)}}, "2024-01-02"},
 };

@@ -1,4 +1,6 @@
+#include "db/decimal.h"
 #include "db/session.h"
+#include "db/wall_clock.h"
 #include "test_database.h"
 
 #include <QDate>
@@ -6,7 +8,10 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+using pcp::db::Decimal;
 using pcp::db::FieldType;
+using pcp::db::wallClock;
+using pcp::db::wallClockOf;
 using pcp::db::Session;
 
 namespace {
@@ -32,18 +37,19 @@ TEST_F(ResultTest, ValuesAreTypedByTheColumnType)
 {
     session->execute(QStringLiteral("SET TimeZone = 'UTC'"));
     const QDateTime utcInstant(QDate(2024, 3, 5), QTime(6, 7, 8), QTimeZone::utc());
+    const auto decimal = [](const char* text) { return QVariant::fromValue(*Decimal::parse(QString::fromLatin1(text))); };
     const TypedCase cases[] = {
         {"42::smallint", FieldType::Integer, qlonglong(42)},
         {"-7::integer", FieldType::Integer, qlonglong(-7)},
         {"9007199254740993::bigint", FieldType::Integer, qlonglong(9007199254740993LL)},
-        {"1234.5678::numeric", FieldType::Numeric, 1234.5678},
-        {"0.25::real", FieldType::Numeric, 0.25},
-        {"-1e300::double precision", FieldType::Numeric, -1e300},
-        {"'2024-03-05 06:07:08'::timestamp(0)", FieldType::DateTime,
-         QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8))},
+        {"1234.5678::numeric", FieldType::Numeric, decimal("1234.5678")},
+        {"12345678901234567.89::numeric", FieldType::Numeric, decimal("12345678901234567.89")},
+        {"0.25::real", FieldType::Numeric, decimal("0.25")},
+        {"-1e300::double precision", FieldType::Numeric, QVariant::fromValue(*Decimal::fromDouble(-1e300))},
+        {"'2024-03-05 06:07:08'::timestamp(0)", FieldType::DateTime, wallClock(QDate(2024, 3, 5), QTime(6, 7, 8))},
         {"'2024-03-05 06:07:08.25'::timestamp", FieldType::DateTime,
-         QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8, 250))},
-        {"'2024-03-05 06:07:08+00'::timestamptz", FieldType::DateTime, utcInstant.toLocalTime()},
+         wallClock(QDate(2024, 3, 5), QTime(6, 7, 8, 250))},
+        {"'2024-03-05 06:07:08+00'::timestamptz", FieldType::DateTime, wallClockOf(utcInstant.toLocalTime())},
         {"'2024-02-29'::date", FieldType::Date, QDate(2024, 2, 29)},
         {"'\\x00ff41'::bytea", FieldType::Bytes, QByteArray("\x00\xff" "A", 3)},
         {"true::boolean", FieldType::Boolean, true},

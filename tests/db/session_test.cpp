@@ -30,6 +30,81 @@ protected:
     pcp::test::CheckConnection check;
 };
 
+TEST_F(SessionTest, TransactionControlThroughExecuteIsRefused)
+{
+    session->startTransaction();
+    insert(1);
+    for (const char* sql : {"COMMIT", " /* a tag */ commit", "SAVEPOINT x", "rollback", "BEGIN", "END",
+                            "RELEASE SAVEPOINT x", "PREPARE TRANSACTION 'x'"}) {
+        SCOPED_TRACE(sql);
+        try {
+            session->execute(QString::fromLatin1(sql));
+            FAIL() << "ran";
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("Session::"))) << error.message().toStdString();
+        }
+    }
+    EXPECT_THROW(session->executeBatch({{QStringLiteral("COMMIT"), {}}}, [](size_t, const pcp::db::Result&) {}),
+                 DatabaseError);
+    EXPECT_EQ(committedIds(), "");
+    session->rollback();
+    EXPECT_EQ(committedIds(), "");
+}
+
+// A deferred unique constraint makes the block's commit fail.
+TEST_F(SessionTest, ACommittingBlockWhoseCommitFailsLeavesTheCallerInANewTransaction)
+{
+    session->execute(QStringLiteral("CREATE TABLE deferred (id integer UNIQUE DEFERRABLE INITIALLY DEFERRED)"));
+    session->startTransaction();
+    EXPECT_THROW(session->runCommittingBlock([this] {
+        session->execute(QStringLiteral("INSERT INTO deferred VALUES (1), (1)"));
+    }),
+                 DatabaseError);
+    EXPECT_TRUE(session->inTransaction());
+    insert(1);
+    session->rollback();
+    EXPECT_EQ(committedIds(), "");
+}
+
+TEST_F(SessionTest, AtomicWorkIsUndoneWholeOnItsOwnAndInsideTheCallersTransaction)
+{
+    const auto failingWork = [this] {
+        insert(5);
+        insert(5);
+    };
+    EXPECT_THROW(session->runAtomically(failingWork), DatabaseError);
+    EXPECT_FALSE(session->inTransaction());
+    EXPECT_EQ(committedIds(), "");
+
+    session->startTransaction();
+    insert(1);
+    EXPECT_THROW(session->runAtomically(failingWork), DatabaseError);
+    session->runAtomically([this] { session->runAtomically([this] { insert(2); }); });
+    session->commit();
+    EXPECT_EQ(committedIds(), "1,2");
+}
+
+TEST_F(SessionTest, ALoginCheckSucceedsOnlyWhenTheServerCheckedThePassword)
+{
+    const QString login = database.createPasswordLogin(QStringLiteral("segredo"));
+    EXPECT_EQ(session->openSeparate(login, QStringLiteral("segredo"))
+                  ->execute(QStringLiteral("SELECT current_user"))
+                  .value(0, 0),
+              login);
+
+    // Neither the environment nor a trusted login stands in for the password.
+    qputenv("PGPASSWORD", "segredo");
+    const struct {
+        QString user;
+        QString password;
+    } refused[] = {{login, QStringLiteral("errada")}, {login, QString()}, {QStringLiteral("postgres"), QStringLiteral("qualquer")}};
+    for (const auto& attempt : refused) {
+        SCOPED_TRACE((attempt.user + u'/' + attempt.password).toStdString());
+        EXPECT_THROW(session->openSeparate(attempt.user, attempt.password), DatabaseError);
+    }
+    qunsetenv("PGPASSWORD");
+}
+
 TEST_F(SessionTest, StatementsOutsideATransactionCommitByThemselves)
 {
     insert(1);
@@ -85,9 +160,8 @@ TEST_F(SessionTest, BatchStopsAtTheFirstFailureKeepingWhatRanBeforeIt)
         size_t checked = 0;
         EXPECT_THROW(session->executeBatch(statements, [&](size_t, const pcp::db::Result&) { ++checked; }),
                      DatabaseError);
-        // Results reach the check as far as they are known good: per pipeline
-        // inside a transaction, per statement outside.
-        EXPECT_EQ(checked, inTransaction ? 256u : 399u);
+        // Every result before the failure reaches the check, in order.
+        EXPECT_EQ(checked, 399u);
         if (inTransaction) {
             EXPECT_EQ(PQtransactionStatus(session->handle()), PQTRANS_INTRANS);
             session->commit();

@@ -142,10 +142,11 @@ TEST_F(FormTemplates, LoginMasksAndLowersThePasswordAndChecksItOnItsOwnConnectio
     QTest::keyClicks(login.Edit2, QStringLiteral("SeGrEdO"));
     EXPECT_EQ(login.Edit2->text(), QStringLiteral("segredo"));
 
-    login.Edit1->setText(QStringLiteral("postgres"));
+    const QString user = db.createPasswordLogin(QStringLiteral("segredo"));
+    login.Edit1->setText(user);
     auto session = login.Database_Login();
     EXPECT_NE(session->handle(), dataModule.Database1().handle());
-    EXPECT_EQ(session->execute(QStringLiteral("select current_user")).value(0, 0), QStringLiteral("postgres"));
+    EXPECT_EQ(session->execute(QStringLiteral("select current_user")).value(0, 0), user);
 
     login.Edit1->setText(QStringLiteral("ninguem_cadastrado"));
     try {

@@ -55,6 +55,7 @@ TEST_F(RecordChanged, EditCountsFieldsDifferingFromTheRowAsRead)
         {"same text again", "descricao", QStringLiteral("Costela"), false},
         {"number changed", "peso", 12.75, true},
         {"number as the same text", "peso", 12.5, false},
+        {"same number written otherwise", "peso", QStringLiteral("12.50"), false},
         {"null filled", "validade", QDateTime(QDate(2027, 1, 1), QTime()), true},
         {"text cleared", "descricao", QVariant(), true},
         {"bytes changed", "foto", QByteArray("\x01\x03", 2), true},

@@ -48,6 +48,22 @@ TestDatabase::~TestDatabase()
     }
 }
 
+QString TestDatabase::createPasswordLogin(const QString& password) const
+{
+    // Roles belong to the whole cluster, which tests share.
+    adminExec(QStringLiteral("DO $$ BEGIN CREATE ROLE pcp_password_login NOLOGIN;"
+                             " EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$"));
+    const QString login = name_ + QStringLiteral("_login");
+    PGconn* admin = TestCluster::current().connect(QStringLiteral("postgres"));
+    char* quoted = PQescapeLiteral(admin, password.toUtf8().constData(), size_t(password.toUtf8().size()));
+    const QString literal = QString::fromUtf8(quoted);
+    PQfreemem(quoted);
+    PQfinish(admin);
+    adminExec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE pcp_password_login").arg(login, literal));
+    adminExec(QStringLiteral("GRANT ALL ON DATABASE %1 TO %2").arg(name_, login));
+    return login;
+}
+
 QString TestDatabase::conninfo() const
 {
     return TestCluster::current().conninfo(name_);

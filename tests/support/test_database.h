@@ -23,6 +23,10 @@ public:
 
     // The connection the code under test uses; opened on first use.
     PGconn* connection();
+    // A login of this cluster that must prove `password` (a member of
+    // pcp_password_login), for tests of password checks; returns its name.
+    QString createPasswordLogin(const QString& password) const;
+
     // Another session on the same database, to see only what was committed.
     // The caller owns it (close with PQfinish, or use CheckConnection).
     PGconn* openConnection() const;

@@ -1,0 +1,129 @@
+// Values read by a dataset and written back reach the server unchanged,
+// whatever the workstation's zone.
+
+#include "db/database_error.h"
+#include "db/dataset.h"
+#include "db/session.h"
+#include "db/update_statements.h"
+#include "test_database.h"
+
+#include <QByteArray>
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+
+using pcp::db::DatabaseError;
+using pcp::db::Dataset;
+using pcp::db::Session;
+using pcp::db::UpdateStatements;
+
+namespace {
+
+// The workstation's zone for one test, restored afterwards.
+class WorkstationZone {
+public:
+    explicit WorkstationZone(const char* zone) : previous_(qgetenv("TZ")), hadPrevious_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~WorkstationZone()
+    {
+        if (hadPrevious_)
+            qputenv("TZ", previous_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray previous_;
+    bool hadPrevious_;
+};
+
+class ExactValues : public ::testing::Test {
+protected:
+    ExactValues()
+        : database(pcp::test::TestDatabase::Contents::Empty),
+          session(Session::adopt(database.connection())),
+          check(database),
+          writes(UpdateStatements::forTable(QStringLiteral("sample"), {QStringLiteral("id")},
+                                            {{QStringLiteral("copy")}}))
+    {
+    }
+
+    // Reads `values` of `type` through a dataset, copies each into a second
+    // column through the dataset and returns the rows whose copy differs on
+    // the server, with the text the dataset showed for them.
+    QString roundTrip(const char* type, const QStringList& values)
+    {
+        session->execute(QStringLiteral("DROP TABLE IF EXISTS sample"));
+        session->execute(QStringLiteral("CREATE TABLE sample (id serial PRIMARY KEY, original %1, copy %1)")
+                             .arg(QString::fromLatin1(type)));
+        for (const QString& value : values)
+            session->execute(QStringLiteral("INSERT INTO sample (original) VALUES ($1)"), {value});
+        Dataset dataset(*session);
+        dataset.setSql({QStringLiteral("SELECT id, original, copy FROM sample ORDER BY id")});
+        dataset.setUpdateStatements(&writes);
+        dataset.open();
+        for (dataset.first(); !dataset.eof(); dataset.next()) {
+            dataset.edit();
+            dataset.fieldByName(QStringLiteral("copy")).setValue(dataset.fieldByName(QStringLiteral("original")).value());
+            dataset.post();
+        }
+        dataset.applyUpdates();
+        return check.scalar(QStringLiteral("SELECT string_agg(original::text || ' became ' || coalesce(copy::text, 'null'),"
+                                           " '; ') FROM sample WHERE copy IS DISTINCT FROM original"));
+    }
+
+    pcp::test::TestDatabase database;
+    std::unique_ptr<Session> session;
+    pcp::test::CheckConnection check;
+    UpdateStatements writes;
+};
+
+// Midnights that daylight saving skips (Santiago, São Paulo), a change that
+// is not on the hour (Lord Howe, São Paulo's 1914 offset), five-digit years
+// and years before Christ.
+TEST_F(ExactValues, TimestampsAndDatesReadAndWrittenBackStayTheSameInEveryZone)
+{
+    const QStringList timestamps{
+        "2024-09-08 00:00:00", "2024-09-08 00:30:00", "2018-11-04 00:00:00", "2024-10-06 02:45:00",
+        "2024-10-06 02:15:00", "1914-01-01 00:03:00", "2024-04-07 01:30:00", "12000-01-01 00:00:00",
+        "2000-01-01 10:20:30 BC", "2024-03-05 06:07:08.25"};
+    const QStringList dates{"2024-09-08", "2018-11-04", "1914-01-01", "12000-01-01", "0044-03-15 BC"};
+    for (const char* zone : {"UTC", "America/Sao_Paulo", "America/Santiago", "Australia/Lord_Howe"}) {
+        SCOPED_TRACE(zone);
+        WorkstationZone workstation(zone);
+        session->execute(QStringLiteral("SELECT set_config('TimeZone', $1, false)"), {QString::fromLatin1(zone)});
+        EXPECT_EQ(roundTrip("timestamp", timestamps), "");
+        EXPECT_EQ(roundTrip("timestamp(0)", timestamps.mid(0, 9)), "");
+        EXPECT_EQ(roundTrip("date", dates), "");
+    }
+}
+
+TEST_F(ExactValues, NumbersReadAndWrittenBackKeepEveryDigit)
+{
+    EXPECT_EQ(roundTrip("numeric", {"12345678901234567.89", "0.33333333333333333333", "-0.000000000000000001",
+                                    "99999999999999999999999999999999.9999", "1.50", "0", "NaN"}),
+              "");
+    EXPECT_EQ(roundTrip("numeric(14,3)", {"12345678901.234", "-0.001"}), "");
+    EXPECT_EQ(roundTrip("bigint", {"9223372036854775807", "-9223372036854775808"}), "");
+    EXPECT_EQ(roundTrip("double precision", {"0.1", "1e+300", "-2.5e-300"}), "");
+}
+
+TEST_F(ExactValues, AValueTheWorkstationCannotHoldIsRefusedWhenRead)
+{
+    for (const char* value : {"'infinity'::timestamp", "'-infinity'::date"}) {
+        SCOPED_TRACE(value);
+        const auto result = session->execute(QStringLiteral("SELECT %1").arg(QString::fromLatin1(value)));
+        try {
+            result.value(0, 0);
+            FAIL() << "read as a date";
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("infinity"))) << error.message().toStdString();
+        }
+    }
+}
+
+} // namespace
