@@ -396,10 +396,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::ExibeAbasInsumos()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::ExibeLoteAbateEtiqueta()
 {
-    // What the line forces holds for every order; only its optional default
-    // is for new orders alone.
+    // What the line forces holds for every order that may still change; only
+    // its optional default is for new orders alone.
     const auto store = [this](int value) {
-        if (rowEditing() && row("LOTE_ABATE_ETIQUETA").toInt() != value)
+        if (rowEditing() && headerWritable() && row("LOTE_ABATE_ETIQUETA").toInt() != value)
             setRow("LOTE_ABATE_ETIQUETA", value);
     };
     slaughterLotChoice_ = false;

@@ -739,40 +739,54 @@ TEST_F(OrderDetail, ANewOrderIsJudgedByTheInsertRightAnExistingOneByTheUpdateRig
               QStringLiteral("Nova:1 Ordem 100:0"));
 }
 
-// What a line forces holds for orders that exist already; a new order alone
-// takes the line's optional default.
-TEST_F(OrderDetail, TheSlaughterLotTheLineForcesHoldsForEveryOrder)
+// What a line forces holds for orders that exist already, unless the order
+// may no longer be changed; a new order alone takes the line's optional
+// default. A corrected order is saved when the screen closes.
+TEST_F(OrderDetail, TheSlaughterLotTheLineForcesHoldsForEveryOrderThatMayChange)
 {
+    using Answer = ScriptedMessageService::Answer;
     const QString required = QStringLiteral("lote_abate_etiqueta = 1, lote_abate_etiqueta_op = 0");
     struct Case {
         const char* what;
         const char* type;
         int stockVersion;
         QString lineSettings;
-        int storedBefore; // -1: a new order
+        QString order; // null: a new order
         bool shown;
         int value;
     };
     const Case cases[] = {
-        {"tendal line of stock version 1, whose tab area is hidden", "T", 1, required, -1, true, 1},
-        {"lot always required, order stored without", "D", 2, required, 0, true, 1},
-        {"line without the lot, order stored with", "D", 2, QStringLiteral("lote_abate_etiqueta = 0"), 1, false, 0},
+        {"tendal line of stock version 1, whose tab area is hidden", "T", 1, required, {}, true, 1},
+        {"lot always required, order stored without", "D", 2, required, QStringLiteral("lote_abate_etiqueta = 0"),
+         true, 1},
+        {"line without the lot, order stored with", "D", 2, QStringLiteral("lote_abate_etiqueta = 0"),
+         QStringLiteral("lote_abate_etiqueta = 1"), false, 0},
+        {"released order stored without", "D", 2, required, QStringLiteral("lote_abate_etiqueta = 0, liberado = 1"),
+         true, 0},
     };
     int id = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setConfiguration(QStringLiteral("versao_controle_estoque = %1").arg(c.stockVersion));
         addLine(++id, c.type, c.lineSettings);
-        if (c.storedBefore >= 0)
-            addOrder(id, id, QStringLiteral("lote_abate_etiqueta = %1").arg(c.storedBefore));
-        onDetail(id, c.storedBefore >= 0 ? id : 0, [&](Detail& detail) {
+        const bool existing = !c.order.isNull();
+        if (existing)
+            addOrder(id, id, c.order);
+        const qsizetype questionsBefore = questions();
+        onDetail(id, existing ? id : 0, [&](Detail& detail) {
             EXPECT_EQ(detail.chkLoteAbateEtiqueta->isVisibleTo(&detail), c.shown);
             EXPECT_FALSE(detail.chkLoteAbateEtiqueta->isEnabled()) << "nothing to choose";
             EXPECT_EQ(value(detail, "LOTE_ABATE_ETIQUETA").toInt(), c.value);
-            if (c.storedBefore >= 0)
-                detail.Grava();
+            if (!existing)
+                return;
+            const pcp::db::Field& flag = detail.MainTable->fieldByName(QStringLiteral("LOTE_ABATE_ETIQUETA"));
+            const bool corrected = flag.value().toInt() != flag.oldValue().toInt();
+            if (corrected)
+                messages.queueAnswer(Answer::Yes);
+            detail.close();
+            EXPECT_EQ(questions(), questionsBefore + (corrected ? 1 : 0));
         });
-        if (c.storedBefore >= 0) {
+        if (existing) {
             EXPECT_EQ(stored(QStringLiteral("select lote_abate_etiqueta from valto_pcp.tabela_pcp"
                                             " where id_tabela_pcp = %1")
                                  .arg(id)),
