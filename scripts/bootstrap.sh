@@ -8,7 +8,23 @@ packages=(
   libpq-dev postgresql-15 postgresql-client-15
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev libfreexl-dev zlib1g-dev poppler-utils xvfb xauth tzdata
+  # The reports ask for "Arial": Liberation Sans has its metrics, so their
+  # layouts keep their widths. DejaVu Sans is the font with ligatures the
+  # report tests print with.
+  fontconfig fonts-liberation2 fonts-dejavu-core
 )
+
+# Checked after every run: a machine can have the fonts and still map "Arial"
+# elsewhere (fontconfig's metric aliases switched off).
+check_report_font() {
+  local arial
+  arial=$(fc-match -f '%{family[0]}' Arial)
+  if [ "$arial" != "Liberation Sans" ] && [ "$arial" != "Arial" ]; then
+    echo "pcp: fontconfig resolves \"Arial\" to \"$arial\"; the reports need Liberation Sans or Arial." >&2
+    echo "pcp: enable /etc/fonts/conf.d/30-metric-aliases.conf and run fc-cache." >&2
+    exit 1
+  fi
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -16,7 +32,10 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  check_report_font
+  exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "pcp: these packages are missing: ${missing[*]}" >&2
@@ -27,3 +46,4 @@ echo "pcp: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
 apt-get install -y -q --no-install-recommends "${missing[@]}"
+check_report_font

@@ -32,6 +32,119 @@
     </message>
 </context>
 <context>
+    <name>pcp::entry::AccountingInconsistencyReport</name>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Posting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Valto - Sistemas Corporativos - RB</source>
+        <translation>Valto - Corporate Systems - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::entry::TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::entry::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Total:,0</source>
+        <translation>Total:,0</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
     <name>pcp::framework::DBEdit</name>
     <message>
         <source>&apos;%1&apos; não é um número válido.</source>
@@ -480,57 +593,6 @@ Valid format : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
-    <name>pcp::module::AccountingInconsistencyReport</name>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Accounting Posting Inconsistencies</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Company:</translation>
-    </message>
-    <message>
-        <source>Período:</source>
-        <translation>Period:</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Key</translation>
-    </message>
-    <message>
-        <source>Valto - Sistemas Corporativos - RB</source>
-        <translation>Valto - Corporate Systems - RB</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Page:</translation>
-    </message>
-</context>
-<context>
     <name>pcp::module::QtMessageService</name>
     <message>
         <source>&amp;Sim</source>
@@ -563,68 +625,6 @@ Valid format : DD/MM/YYYY</translation>
     <message>
         <source>Advertência</source>
         <translation>Warning</translation>
-    </message>
-</context>
-<context>
-    <name>pcp::module::TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copy technical information</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>pcp::module::TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Accounting Inconsistencies</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Print the report</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Total:,0</source>
-        <translation>Total:,0</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Key</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -820,6 +820,14 @@ Valid format : DD/MM/YYYY</translation>
     <message>
         <source>Matéria-Prima Consumida</source>
         <translation>Consumed Raw Material</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>Remessa</source>

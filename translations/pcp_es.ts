@@ -32,6 +32,119 @@
     </message>
 </context>
 <context>
+    <name>pcp::entry::AccountingInconsistencyReport</name>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Valto - Sistemas Corporativos - RB</source>
+        <translation>Valto - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::entry::TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::entry::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Total:,0</source>
+        <translation>Total:,0</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
     <name>pcp::framework::DBEdit</name>
     <message>
         <source>&apos;%1&apos; não é um número válido.</source>
@@ -480,57 +593,6 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
-    <name>pcp::module::AccountingInconsistencyReport</name>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Relación de Inconsistencias de Contabilización</translation>
-    </message>
-    <message>
-        <source>Empresa:</source>
-        <translation>Empresa:</translation>
-    </message>
-    <message>
-        <source>Período:</source>
-        <translation>Período:</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Especie</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Clave</translation>
-    </message>
-    <message>
-        <source>Valto - Sistemas Corporativos - RB</source>
-        <translation>Valto - Sistemas Corporativos - RB</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Pág.:</translation>
-    </message>
-</context>
-<context>
     <name>pcp::module::QtMessageService</name>
     <message>
         <source>&amp;Sim</source>
@@ -563,68 +625,6 @@ Formato válido : DD/MM/AAAA</translation>
     <message>
         <source>Advertência</source>
         <translation>Advertencia</translation>
-    </message>
-</context>
-<context>
-    <name>pcp::module::TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copiar información técnica</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>pcp::module::TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Inconsistencias Contables</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Imprimir el informe</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Total:,0</source>
-        <translation>Total:,0</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Clave</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Especie</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
     </message>
 </context>
 <context>
@@ -820,6 +820,14 @@ Formato válido : DD/MM/AAAA</translation>
     <message>
         <source>Matéria-Prima Consumida</source>
         <translation>Materia Prima Consumida</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Remessa</source>

@@ -316,7 +316,7 @@ void TF_DetailGrid5::closeEvent(QCloseEvent* event)
 
 bool TF_DetailGrid5::settlePendingChangesOnClose()
 {
-    if (!MainTable || !MainTable->isActive() || !maySavePendingChange())
+    if (!MainTable || !MainTable->isActive() || !mayWriteRow())
         return true;
     if (editing(*MainTable))
         ExecutaOnExit();
@@ -335,7 +335,7 @@ bool TF_DetailGrid5::settlePendingChangesOnClose()
     return false;
 }
 
-bool TF_DetailGrid5::maySavePendingChange() const
+bool TF_DetailGrid5::mayWriteRow() const
 {
     const bool newRow = MainTable->state() == db::DatasetState::Insert
                         || (!MainTable->isEmpty() && MainTable->updateStatus() == db::UpdateStatus::Inserted);

@@ -95,6 +95,9 @@ protected:
     virtual void OnCancel() {}
     // The screen's own show handler; not run while the screen is read-only.
     virtual void FormShow() {}
+    // Whether the user may write the row being edited: a new row needs the
+    // insert right, a changed one the update right.
+    bool mayWriteRow() const;
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -109,9 +112,6 @@ private:
     // The screen's show handler (unless read-only), then "&Novo" kept off
     // without the insert right, whatever the handler enabled.
     void runShowHandler();
-    // Whether the user may write what the close question would save: a new
-    // row needs the insert right, a changed one the update right.
-    bool maySavePendingChange() const;
     // Shows the screen modally, then cancels what is still being edited.
     void runRecordEdit();
     // Asks whether to save; false when the user cancels the close.

@@ -7,7 +7,7 @@
 namespace pcp::framework {
 namespace {
 
-void addRows(const DatasetGridModel& model, const QModelIndex& parent, module::SpreadsheetSheet& sheet)
+void addRows(const DatasetGridModel& model, const QModelIndex& parent, spreadsheet::SpreadsheetSheet& sheet)
 {
     const int columns = model.columnCount();
     for (int row = 0; row < model.rowCount(parent); ++row) {
@@ -41,10 +41,10 @@ void addRows(const DatasetGridModel& model, const QModelIndex& parent, module::S
 
 } // namespace
 
-module::SpreadsheetSheet gridSheet(const DataGrid& grid)
+spreadsheet::SpreadsheetSheet gridSheet(const DataGrid& grid)
 {
     const DatasetGridModel& model = grid.model();
-    module::SpreadsheetSheet sheet;
+    spreadsheet::SpreadsheetSheet sheet;
     for (int column = 0; column < model.columnCount(); ++column)
         sheet.headers.append(model.columnAt(column).caption);
     addRows(model, {}, sheet);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/spreadsheet_sheet.h"
+#include "spreadsheet/spreadsheet_sheet.h"
 
 namespace pcp::framework {
 
@@ -10,7 +10,7 @@ class DataGrid;
 // display order with groups expanded; a group row is a row whose first cell
 // holds the group's text. Check-box cells carry true or false; other cells
 // their values.
-module::SpreadsheetSheet gridSheet(const DataGrid& grid);
+spreadsheet::SpreadsheetSheet gridSheet(const DataGrid& grid);
 
 // Asks where to save and writes the grid as .xlsx or .xls (ExportaGridExcel).
 void exportGridToExcel(const DataGrid& grid);

@@ -15,13 +15,16 @@ namespace {
 const QString defaultDateTimeFormat = QStringLiteral("dd/MM/yyyy hh:mm:ss");
 
 // Report units are pixels at 96 dpi, so a font sized in pixels measures and
-// draws the same on every device the pages are scaled onto.
-QFont pixelSizedFont(const QFont& font)
+// draws the same on every device the pages are scaled onto. Text is not
+// shaped: a ligature glyph ("fi" in many fonts) would reach the PDF as one
+// compatibility character, and the printed text could then not be searched or
+// copied as typed.
+QFont reportTextFont(const QFont& font)
 {
-    if (font.pixelSize() > 0)
-        return font;
     QFont sized = font;
-    sized.setPixelSize(std::max(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
+    sized.setStyleStrategy(QFont::StyleStrategy(sized.styleStrategy() | QFont::PreferNoShaping));
+    if (font.pixelSize() <= 0)
+        sized.setPixelSize(std::max(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
     return sized;
 }
 
@@ -342,7 +345,7 @@ private:
 
     static Placement text(const ReportItem& item, const QString& value)
     {
-        PlacedItem placed{PlacedItem::Kind::Text, item.rect, value, pixelSizedFont(item.font),
+        PlacedItem placed{PlacedItem::Kind::Text, item.rect, value, reportTextFont(item.font),
                           int(item.alignment) | (item.wordWrap ? int(Qt::TextWordWrap) : 0), {}};
         if (item.wordWrap && !value.isEmpty()) {
             const QRectF needed = QFontMetricsF(placed.font).boundingRect(

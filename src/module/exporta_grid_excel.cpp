@@ -1,8 +1,9 @@
 #include "exporta_grid_excel.h"
 
 #include "message_service.h"
-#include "xls_writer.h"
-#include "xlsx_writer.h"
+
+#include "spreadsheet/xls_writer.h"
+#include "spreadsheet/xlsx_writer.h"
 
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ const QString exportFinished = QStringLiteral("Exportação do grid concluída."
 
 } // namespace
 
-void ExportaGridExcel(const SpreadsheetSheet& sheet)
+void ExportaGridExcel(const spreadsheet::SpreadsheetSheet& sheet)
 {
     MessageService& boxes = messages();
     const QString path = boxes.saveFileName(dialogTitle, fileFilters);
@@ -31,9 +32,9 @@ void ExportaGridExcel(const SpreadsheetSheet& sheet)
 
     const QString extension = QFileInfo(path).suffix().toUpper();
     if (extension == QLatin1String("XLSX"))
-        writeXlsx(sheet, path);
+        spreadsheet::writeXlsx(sheet, path);
     else if (extension == QLatin1String("XLS"))
-        writeXls(sheet, path);
+        spreadsheet::writeXls(sheet, path);
     else
         throw std::runtime_error(unsupportedExtension.toStdString());
     boxes.information(exportFinished, QString());

@@ -121,10 +121,11 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     Q_FechamentoAutomatico = query("Q_FechamentoAutomatico", automaticClosingStatement());
     Q_FechamentoManual = query("Q_FechamentoManual", manualClosingStatement());
     Q_Status = query("Q_Status", orderStatusStatement());
-    DS_ItemTabelaPCP = new db::DataSource(Q_ItemTabelaPCP, this);
-    DS_MateriaPrima = new db::DataSource(Q_MateriaPrima, this);
-    ds_insumos = new db::DataSource(Q_Insumos, this);
-    DS_Status = new db::DataSource(Q_Status, this);
+    DS_ItemTabelaPCP = dataSource("DS_ItemTabelaPCP", Q_ItemTabelaPCP);
+    DS_MateriaPrima = dataSource("DS_MateriaPrima", Q_MateriaPrima);
+    DS_MateriaPrimaManual = dataSource("DS_MateriaPrimaManual", Q_MateriaPrimaManual);
+    ds_insumos = dataSource("ds_insumos", Q_Insumos);
+    DS_Status = dataSource("DS_Status", Q_Status);
 
     createToolBarButtons();
     createHeader();
@@ -166,6 +167,13 @@ db::Dataset* TF_ProgramacaoOrdemProducaoDetalhe::query(const char* name, const Q
     auto* created = new db::Dataset(session(), this);
     created->setObjectName(QString::fromLatin1(name));
     created->setSql(sql);
+    return created;
+}
+
+db::DataSource* TF_ProgramacaoOrdemProducaoDetalhe::dataSource(const char* name, db::Dataset* rows)
+{
+    auto* created = new db::DataSource(rows, this);
+    created->setObjectName(QString::fromLatin1(name));
     return created;
 }
 
@@ -213,8 +221,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createHeader()
     for (DBEdit* stamp : {DBEditAbertura, DBEditEncerramento, DBEditFechamento})
         stamp->setMinimumWidth(135);
     DBEdit6 = bound<DBEdit>("DBEdit6", "ID_LINHA_PRODUCAO", DS_MainTable, Panel1);
-    btnLinha = lookupButton("btnLinha", Panel1);
-    DBEdit6->setLookupButton(btnLinha);
+    b_linha = lookupButton("b_linha", Panel1);
+    DBEdit6->setLookupButton(b_linha);
     DBEditDescricaoLinha = bound<DBEdit>("DBEditDescricaoLinha", "DESCRICAO_LINHA", DS_MainTable, Panel1);
     DBEditDescricaoLinha->setReadOnly(true);
     DBEditProgramacao = bound<DBDateEdit>("DBEditProgramacao", "DATA_PROGRAMACAO", DS_MainTable, Panel1);
@@ -239,7 +247,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createHeader()
         connect(button, &QToolButton::clicked, this,
                 [this, handler] { module::runGuarded([this, handler] { (this->*handler)(); }); });
     };
-    guardedClick(btnLinha, &TF_ProgramacaoOrdemProducaoDetalhe::btnLinhaClick);
+    guardedClick(b_linha, &TF_ProgramacaoOrdemProducaoDetalhe::b_linhaClick);
     guardedClick(btnFamilia, &TF_ProgramacaoOrdemProducaoDetalhe::btnFamiliaClick);
 
     auto* grid = new QGridLayout(Panel1);
@@ -276,7 +284,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createHeader()
     first->addWidget(DBEditFechamento);
     first->addWidget(DBEditUsuarioFechamento);
     addRow("LabelOrdem", first, DBEditOrdem);
-    addRow("LabelLinha", pair(DBEdit6, btnLinha, DBEditDescricaoLinha), DBEdit6);
+    addRow("LabelLinha", pair(DBEdit6, b_linha, DBEditDescricaoLinha), DBEdit6);
     addRow("LabelProgramacao", single(DBEditProgramacao), DBEditProgramacao);
     addRow("LabelDescricao", single(DBEditDescricao), DBEditDescricao);
     addRow("LabelPrioridade", single(DBEditPrioridade), DBEditPrioridade);
@@ -330,9 +338,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createTabs()
     TabMateriaPrima = createRawMaterialTab();
     TabEscalaAbate = createSingleGridTab("TabEscalaAbate", cxGridEscalaAbate, "cxGridEscalaAbate");
     cxGridEscalaAbate->setDataSource(new db::DataSource(Q_EscalaAbate, this));
-    tbInsumos = createInputsTab("tbInsumos", pnlEncerramentoInsumos, cbEncerramentoInsumos, cxGridInsumos);
-    tbOutrosInsumosConjunto = createInputsTab("tbOutrosInsumosConjunto", pnlEncerramentoInsumosConjunto,
-                                              cbEncerramentoInsumosConjunto, cxGridInsumosConjunto);
+    tbInsumos = createInputsTab({"tbInsumos", "pnlEncerramentoInsumos", "LabelEncerramentoInsumos",
+                                 "cmbSituacaoParcial", "cxGridInsumos"},
+                                pnlEncerramentoInsumos, cmbSituacaoParcial, cxGridInsumos);
+    tbOutrosInsumosConjunto = createInputsTab({"tbOutrosInsumosConjunto", "pnlEncerramentoInsumosConjunta",
+                                               "LabelEncerramentoInsumosConjunta", "cmbEncerramentoProdConjunta",
+                                               "cxGridInsumosConjunto"},
+                                              pnlEncerramentoInsumosConjunta, cmbEncerramentoProdConjunta,
+                                              cxGridInsumosConjunto);
     tbFechamento = createClosingTab();
     tb_BeneficiamentoEx = createExternalProcessingTab();
     TabSobra = createSingleGridTab("TabSobra", cxGridSobra, "cxGridSobra");
@@ -383,39 +396,38 @@ QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createRawMaterialTab()
     gbMateriaPrimaManual = new QGroupBox(page);
     gbMateriaPrimaManual->setObjectName(QStringLiteral("gbMateriaPrimaManual"));
     cxGridMateriaPrimaManual =
-        grid("cxGridMateriaPrimaManual", new db::DataSource(Q_MateriaPrimaManual, this), gbMateriaPrimaManual);
+        grid("cxGridMateriaPrimaManual", DS_MateriaPrimaManual, gbMateriaPrimaManual);
     (new QVBoxLayout(gbMateriaPrimaManual))->addWidget(cxGridMateriaPrimaManual);
-    pnlAtualizarMateriaPrima = panel("pnlAtualizarMateriaPrima", page);
-    btnAtualizarMateriaPrima = tabButton("btnAtualizarMateriaPrima", pnlAtualizarMateriaPrima);
-    auto* refresh = new QHBoxLayout(pnlAtualizarMateriaPrima);
-    refresh->addWidget(btnAtualizarMateriaPrima);
+    pnlAtualizaMateriaPrima = panel("pnlAtualizaMateriaPrima", page);
+    B_AtualizaMateriaPrima = tabButton("B_AtualizaMateriaPrima", pnlAtualizaMateriaPrima);
+    auto* refresh = new QHBoxLayout(pnlAtualizaMateriaPrima);
+    refresh->addWidget(B_AtualizaMateriaPrima);
     refresh->addStretch();
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(pnlAtualizarMateriaPrima);
+    layout->addWidget(pnlAtualizaMateriaPrima);
     layout->addWidget(cxGridMateriaPrima, 2);
     layout->addWidget(gbMateriaPrimaManual, 1);
     return page;
 }
 
-QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createInputsTab(const char* name, QFrame*& closingPanel,
+QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createInputsTab(const InputsTabNames& names, QFrame*& closingPanel,
                                                              framework::DBLookupComboBox*& closingChoice,
                                                              framework::DataGrid*& inputs)
 {
     auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
-    const QByteArray suffix = QByteArray(name) == "tbInsumos" ? QByteArray() : QByteArray("Conjunto");
-    closingPanel = panel(("pnlEncerramentoInsumos" + suffix).constData(), page);
+    page->setObjectName(QString::fromLatin1(names.page));
+    closingPanel = panel(names.closingPanel, page);
     closingChoice = new framework::DBLookupComboBox(closingPanel);
-    closingChoice->setObjectName(QString::fromLatin1("cbEncerramentoInsumos" + suffix));
+    closingChoice->setObjectName(QString::fromLatin1(names.closingChoice));
     closingChoice->setListSource(new db::DataSource(Q_TabelaPcpEncerramento, this));
     closingChoice->setKeyField(QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"));
     closingChoice->setListField(QStringLiteral("DESCRICAO"));
     closingChoice->setMinimumWidth(220);
     auto* choice = new QHBoxLayout(closingPanel);
-    choice->addWidget(label(("LabelEncerramentoInsumos" + suffix).constData(), closingPanel));
+    choice->addWidget(label(names.closingLabel, closingPanel));
     choice->addWidget(closingChoice);
     choice->addStretch();
-    inputs = grid(("cxGridInsumos" + suffix).constData(), ds_insumos, page);
+    inputs = grid(names.grid, ds_insumos, page);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(closingPanel);
     layout->addWidget(inputs, 1);
@@ -426,20 +438,36 @@ QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createClosingTab()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tbFechamento"));
-    btnEncerrarProducao = tabButton("btnEncerrarProducao", page);
-    btnConsumoInsumos = tabButton("btnConsumoInsumos", page);
+    b_EncerrarFechamento = tabButton("b_EncerrarFechamento", page);
+    SpeedButton2 = tabButton("SpeedButton2", page);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnEncerrarProducao);
-    buttons->addWidget(btnConsumoInsumos);
+    buttons->addWidget(b_EncerrarFechamento);
+    buttons->addWidget(SpeedButton2);
     buttons->addStretch();
     PageControlFechamento = new QTabWidget(page);
     PageControlFechamento->setObjectName(QStringLiteral("PageControlFechamento"));
-    cxGridFechamentoAutomatico =
-        grid("cxGridFechamentoAutomatico", new db::DataSource(Q_FechamentoAutomatico, this), nullptr);
-    cxGridFechamentoManual = grid("cxGridFechamentoManual", new db::DataSource(Q_FechamentoManual, this), nullptr);
+    tbsItensProduzidos = new QWidget;
+    tbsItensProduzidos->setObjectName(QStringLiteral("tbsItensProduzidos"));
+    const auto group = [this](const char* name, framework::DataGrid*& created, const char* gridName,
+                              db::Dataset* rows) {
+        auto* box = new QGroupBox(tbsItensProduzidos);
+        box->setObjectName(QString::fromLatin1(name));
+        created = grid(gridName, new db::DataSource(rows, this), box);
+        (new QVBoxLayout(box))->addWidget(created);
+        return box;
+    };
+    gbGrupoManual = group("gbGrupoManual", cxGridFechamentoManual, "cxGridFechamentoManual", Q_FechamentoManual);
     cxGridFechamentoManual->setEditableHook([this](int, const framework::GridColumn&) { return edicao.manualClosing; });
-    PageControlFechamento->addTab(cxGridFechamentoAutomatico, QString());
-    PageControlFechamento->addTab(cxGridFechamentoManual, QString());
+    gbAutomatico =
+        group("gbAutomatico", cxGridFechamentoAutomatico, "cxGridFechamentoAutomatico", Q_FechamentoAutomatico);
+    auto* produced = new QVBoxLayout(tbsItensProduzidos);
+    produced->addWidget(gbGrupoManual);
+    produced->addWidget(gbAutomatico);
+    // Its grid of the raw material weighed into the order comes with the closing tab's refresh.
+    tbsMPConsumida = new QWidget;
+    tbsMPConsumida->setObjectName(QStringLiteral("tbsMPConsumida"));
+    PageControlFechamento->addTab(tbsItensProduzidos, QString());
+    PageControlFechamento->addTab(tbsMPConsumida, QString());
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(buttons);
     layout->addWidget(PageControlFechamento, 1);
@@ -485,7 +513,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
                   {"LabelTurno", TurnoCaption},
                   {"LabelRecepcao", RecepcaoCaption},
                   {"LabelEncerramentoInsumos", FechamentoCaption},
-                  {"LabelEncerramentoInsumosConjunto", FechamentoCaption},
+                  {"LabelEncerramentoInsumosConjunta", FechamentoCaption},
                   {"LabelRemessa", RemessaCaption},
                   {"LabelRetorno", RetornoCaption}};
     for (const auto& [name, caption] : labels)
@@ -501,8 +529,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     // Only the captions: a new language must not choose the operation again.
     setOperationCaptions();
     gbMateriaPrimaManual->setTitle(text(MateriaPrimaGroup));
-    btnAtualizarMateriaPrima->setText(text(AtualizarMateriaPrimaCaption));
-    btnConsumoInsumos->setText(text(ConsumoInsumosCaption));
+    gbGrupoManual->setTitle(text(ManualGroup));
+    gbAutomatico->setTitle(text(AutomaticoGroup));
+    B_AtualizaMateriaPrima->setText(text(AtualizarMateriaPrimaCaption));
+    SpeedButton2->setText(text(ConsumoInsumosCaption));
     PageControlFechamento->setTabText(0, text(ItensProduzidosTab));
     PageControlFechamento->setTabText(1, text(MateriaPrimaConsumidaTab));
     retranslateTabs();

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <functional>
 
+class QAbstractButton;
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -92,6 +94,7 @@ public:
     db::Dataset* Q_Status = nullptr;
     db::DataSource* DS_ItemTabelaPCP = nullptr;
     db::DataSource* DS_MateriaPrima = nullptr;
+    db::DataSource* DS_MateriaPrimaManual = nullptr;
     db::DataSource* ds_insumos = nullptr;
     db::DataSource* DS_Status = nullptr;
 
@@ -110,7 +113,7 @@ public:
     framework::DBEdit* DBEditFechamento = nullptr;
     framework::DBEdit* DBEditUsuarioFechamento = nullptr;
     framework::DBEdit* DBEdit6 = nullptr;
-    QToolButton* btnLinha = nullptr;
+    QToolButton* b_linha = nullptr;
     framework::DBEdit* DBEditDescricaoLinha = nullptr;
     framework::DBDateEdit* DBEditProgramacao = nullptr;
     framework::DBEdit* DBEditDescricao = nullptr;
@@ -147,20 +150,24 @@ public:
     framework::DataGrid* cxGridMateriaPrima = nullptr;
     QGroupBox* gbMateriaPrimaManual = nullptr;
     framework::DataGrid* cxGridMateriaPrimaManual = nullptr;
-    QFrame* pnlAtualizarMateriaPrima = nullptr;
-    QToolButton* btnAtualizarMateriaPrima = nullptr;
+    QFrame* pnlAtualizaMateriaPrima = nullptr;
+    QToolButton* B_AtualizaMateriaPrima = nullptr;
     framework::DataGrid* cxGridSobra = nullptr;
     framework::DataGrid* cxGridEscalaAbate = nullptr;
     framework::DataGrid* cxGridMixCorte = nullptr;
     QFrame* pnlEncerramentoInsumos = nullptr;
-    framework::DBLookupComboBox* cbEncerramentoInsumos = nullptr;
+    framework::DBLookupComboBox* cmbSituacaoParcial = nullptr;
     framework::DataGrid* cxGridInsumos = nullptr;
-    QFrame* pnlEncerramentoInsumosConjunto = nullptr;
-    framework::DBLookupComboBox* cbEncerramentoInsumosConjunto = nullptr;
+    QFrame* pnlEncerramentoInsumosConjunta = nullptr;
+    framework::DBLookupComboBox* cmbEncerramentoProdConjunta = nullptr;
     framework::DataGrid* cxGridInsumosConjunto = nullptr;
-    QToolButton* btnEncerrarProducao = nullptr;
-    QToolButton* btnConsumoInsumos = nullptr;
+    QToolButton* b_EncerrarFechamento = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
     QTabWidget* PageControlFechamento = nullptr;
+    QWidget* tbsItensProduzidos = nullptr;
+    QGroupBox* gbGrupoManual = nullptr;
+    QGroupBox* gbAutomatico = nullptr;
+    QWidget* tbsMPConsumida = nullptr;
     framework::DataGrid* cxGridFechamentoAutomatico = nullptr;
     framework::DataGrid* cxGridFechamentoManual = nullptr;
     framework::DataGrid* cxGridRemessa = nullptr;
@@ -193,7 +200,7 @@ public:
     void DBEditFamiliaExit();
     void btnFamiliaClick();
     void DBEdit6Exit();
-    void btnLinhaClick();
+    void b_linhaClick();
     void DBEditRecepcaoExit();
     void btnRecepcaoClick();
     void cxDBRadioGroup1Exit();
@@ -219,6 +226,9 @@ private:
     db::UpdateStatements updMateriaPrima_;
     db::UpdateStatements updMixCorte_;
     bool tabAreaHidden_ = false;
+    // The line lets the user choose the slaughter lot on labels and the order
+    // has no produced box yet.
+    bool slaughterLotChoice_ = false;
     // The operations the chosen line offers, in the radio group's order.
     QStringList offeredOperations_;
     // Two-way buttons: the mode, from which the caption follows.
@@ -231,13 +241,22 @@ private:
     // The module's shared session, on which every query of the screen runs.
     static db::Session& session();
     db::Dataset* query(const char* name, const QStringList& sql);
+    db::DataSource* dataSource(const char* name, db::Dataset* rows);
     void createHeader();
     void createToolBarButtons();
     void createTabs();
     QWidget* createItemsTab();
     QWidget* createRawMaterialTab();
-    QWidget* createInputsTab(const char* name, QFrame*& closingPanel, framework::DBLookupComboBox*& closingChoice,
-                             framework::DataGrid*& grid);
+    // Object names of an input tab and of its controls.
+    struct InputsTabNames {
+        const char* page;
+        const char* closingPanel;
+        const char* closingLabel;
+        const char* closingChoice;
+        const char* grid;
+    };
+    QWidget* createInputsTab(const InputsTabNames& names, QFrame*& closingPanel,
+                             framework::DBLookupComboBox*& closingChoice, framework::DataGrid*& grid);
     QWidget* createClosingTab();
     QWidget* createExternalProcessingTab();
     QWidget* createSingleGridTab(const char* name, framework::DataGrid*& grid, const char* gridName);
@@ -246,6 +265,12 @@ private:
     void setRow(const char* field, const QVariant& value);
     bool rowEditing() const;
     bool rowInserting() const;
+    // The header may be changed: the order's state allows it and the user
+    // has the right the row needs.
+    bool headerWritable() const;
+    // Read-only mode wins over every rule that enables a button.
+    void enableUnlessReadOnly(QAbstractButton* button, bool enabled);
+    void enableUnlessReadOnly(QAction* item, bool enabled);
     QString chosenLine(const char* field) const;
     bool tabVisible(QWidget* tab) const;
     void setTabVisible(QWidget* tab, bool visible);
@@ -257,6 +282,8 @@ private:
     void showRawMaterialProductColumns();
     void showTracedColumns();
     void applyEditing();
+    // PESO_TOTAL and PESO_LIQUIDO from the quantity and the family's weight and yield.
+    void recomputeWeights();
     void applyTabAreaForProcessType();
     void paintSituationLabel();
     void setTwoWayCaptions();

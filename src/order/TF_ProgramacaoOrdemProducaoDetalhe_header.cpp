@@ -56,6 +56,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEditFamiliaExit()
     };
     if (blank(code)) {
         clearFamily({"DESCRICAO_FAMILIA", "PESO_MEDIO", "RENDIMENTO_TOTAL", "ID_FAMILIA"});
+        recomputeWeights();
         return;
     }
     const db::Result family = db::scratchQuery(
@@ -79,9 +80,23 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEditFamiliaExit()
     setRow("PESO_MEDIO", family.value(0, 1));
     setRow("RENDIMENTO_TOTAL", family.value(0, 2));
     setRow("ID_FAMILIA", family.value(0, 3));
-    const double total = row("QUANTIDADE").toDouble() * family.value(0, 1).toDouble();
+    recomputeWeights();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::recomputeWeights()
+{
+    // As the list computes them: no family, no weights.
+    const QVariant quantity = row("QUANTIDADE");
+    const QVariant averageWeight = row("PESO_MEDIO");
+    const QVariant yield = row("RENDIMENTO_TOTAL");
+    if (quantity.isNull() || averageWeight.isNull()) {
+        setRow("PESO_TOTAL", QVariant());
+        setRow("PESO_LIQUIDO", QVariant());
+        return;
+    }
+    const double total = quantity.toDouble() * averageWeight.toDouble();
     setRow("PESO_TOTAL", total);
-    setRow("PESO_LIQUIDO", total * family.value(0, 2).toDouble() / 100);
+    setRow("PESO_LIQUIDO", yield.isNull() ? QVariant() : QVariant(total * yield.toDouble() / 100));
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::btnFamiliaClick()
@@ -179,9 +194,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit()
     ExibeAbasInsumos();
 }
 
-void TF_ProgramacaoOrdemProducaoDetalhe::btnLinhaClick()
+void TF_ProgramacaoOrdemProducaoDetalhe::b_linhaClick()
 {
-    if (!DBEdit6->isEnabled() || !btnLinha->isEnabled())
+    if (!DBEdit6->isEnabled() || !b_linha->isEnabled())
         return;
     const bool centralised = module::ValorConfiguracao(QStringLiteral("PCP_CENTRALIZADO")).toInt() == 1;
     const QVariant chosen = framework::F_PesquisaGlobal5().Open(
@@ -383,8 +398,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_PausarClick()
     AtualizaMantendoPosicao(*Q_ItemTabelaPCP);
     MainTable->edit();
     setTwoWayCaptions();
-    btnEncerrarProducao->setEnabled(!pauseReactivates_);
-    b_encerrarOpTendal->setEnabled(!pauseReactivates_);
+    enableUnlessReadOnly(b_EncerrarFechamento, !pauseReactivates_);
+    enableUnlessReadOnly(b_encerrarOpTendal, !pauseReactivates_);
     VerificaSituacao();
     VerificaReprocesso();
 }

@@ -24,6 +24,7 @@
 #include "db/scratch_query.h"
 #include "db/session.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
@@ -67,6 +68,21 @@ bool TF_ProgramacaoOrdemProducaoDetalhe::rowInserting() const
     return MainTable && MainTable->state() == db::DatasetState::Insert;
 }
 
+bool TF_ProgramacaoOrdemProducaoDetalhe::headerWritable() const
+{
+    return edicao.header && MainTable && mayWriteRow();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::enableUnlessReadOnly(QAbstractButton* button, bool enabled)
+{
+    button->setEnabled(enabled && !SavedObjects.active());
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::enableUnlessReadOnly(QAction* item, bool enabled)
+{
+    item->setEnabled(enabled && !SavedObjects.active());
+}
+
 QString TF_ProgramacaoOrdemProducaoDetalhe::chosenLine(const char* field) const
 {
     return currentValue(listLines_, field).toString();
@@ -74,7 +90,8 @@ QString TF_ProgramacaoOrdemProducaoDetalhe::chosenLine(const char* field) const
 
 bool TF_ProgramacaoOrdemProducaoDetalhe::tabVisible(QWidget* tab) const
 {
-    return PageControl1->isTabVisible(PageControl1->indexOf(tab)) && !tabAreaHidden_;
+    // The tab's own visibility, also while the whole tab area is hidden.
+    return PageControl1->isTabVisible(PageControl1->indexOf(tab));
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::setTabVisible(QWidget* tab, bool visible)
@@ -163,7 +180,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     const bool inserting = rowInserting();
     const bool familyOpen = inserting || blank(row("CODIGO_FAMILIA"));
     DBEditFamilia->setEnabled(familyOpen);
-    btnFamilia->setEnabled(familyOpen);
+    enableUnlessReadOnly(btnFamilia, familyOpen);
     cxDBRadioGroup1->setEnabled(inserting);
     DBEditProgramacao->setEnabled(inserting);
 
@@ -175,14 +192,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     applyTabAreaForProcessType();
 
     DBEdit6->setEnabled(false);
-    btnLinha->setEnabled(false);
+    b_linha->setEnabled(false);
 
     reopen(*Q_EspecieEmbalagem, {});
     ExibeAbasInsumos();
     // Set before it is asked about, so no earlier order's line decides.
     const bool closingChoice = chosenLine("PERMITE_FECHAR_OP_ELABORACAO").toInt() == 1;
     pnlEncerramentoInsumos->setVisible(closingChoice);
-    pnlEncerramentoInsumosConjunto->setVisible(closingChoice);
+    pnlEncerramentoInsumosConjunta->setVisible(closingChoice);
     if (closingChoice)
         reopenClosingChoices();
     reopen(*Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")},
@@ -264,7 +281,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyTabAreaForProcessType()
 void TF_ProgramacaoOrdemProducaoDetalhe::reopenClosingChoices()
 {
     reopen(*Q_TabelaPcpEncerramento, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")}});
-    for (framework::DBLookupComboBox* choice : {cbEncerramentoInsumos, cbEncerramentoInsumosConjunto})
+    for (framework::DBLookupComboBox* choice : {cmbSituacaoParcial, cmbEncerramentoProdConjunta})
         choice->setKeyValue(0);
 }
 
@@ -301,9 +318,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaBotoes()
 {
     const PauseAndEnd buttons =
         pauseAndEndButtons(row("SITUACAO").toString(), MainTable && MainTable->state() == db::DatasetState::Edit);
-    B_Pausar->setEnabled(buttons.pause);
-    btnEncerrarProducao->setEnabled(buttons.end);
-    b_encerrarOpTendal->setEnabled(buttons.end);
+    enableUnlessReadOnly(B_Pausar, buttons.pause);
+    enableUnlessReadOnly(b_EncerrarFechamento, buttons.end);
+    enableUnlessReadOnly(b_encerrarOpTendal, buttons.end);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::VerificaSituacao()
@@ -313,7 +330,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::VerificaSituacao()
         OrganizaAbas();
     applyEditing();
     if (edicao.pauseAndEndOff)
-        for (QToolButton* button : {B_Pausar, btnEncerrarProducao, b_encerrarOpTendal})
+        for (QToolButton* button : {B_Pausar, b_EncerrarFechamento, b_encerrarOpTendal})
             button->setEnabled(false);
 }
 
@@ -325,22 +342,22 @@ void TF_ProgramacaoOrdemProducaoDetalhe::VerificaReprocesso()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
 {
-    // A user without the update right sees the header but cannot change it.
-    Panel1->setEnabled(edicao.header && !NO_Update);
-    pnlRecepcaoProdutos->setEnabled(edicao.header && !NO_Update);
-    if (!SavedObjects.active()) {
-        B_Grava->setEnabled(edicao.header);
-        Grava1->setEnabled(edicao.header);
-        B_Novo->setEnabled(edicao.header && !NO_Insert);
-        Novo1->setEnabled(edicao.header && !NO_Insert);
-    }
+    // Without the right the row needs, the user sees the header but cannot change it.
+    const bool header = headerWritable();
+    Panel1->setEnabled(header);
+    pnlRecepcaoProdutos->setEnabled(header);
+    pnlLoteAbateEtiqueta->setEnabled(header && slaughterLotChoice_);
+    enableUnlessReadOnly(B_Grava, edicao.header);
+    enableUnlessReadOnly(Grava1, edicao.header);
+    enableUnlessReadOnly(B_Novo, edicao.header && !NO_Insert);
+    enableUnlessReadOnly(Novo1, edicao.header && !NO_Insert);
     for (framework::DBCheckBox* box : {chkTurno1, chkTurno2, chkTurno3, chkTurno4})
-        box->setEnabled(edicao.header && !NO_Update);
+        box->setEnabled(header);
     DBMemoJustificativa->setVisible(edicao.justificationVisible);
     findChild<QLabel*>(QStringLiteral("LabelJustificativa"))->setVisible(edicao.justificationVisible);
     DBMemoJustificativa->setEnabled(edicao.justificationEnabled);
-    btnAtualizarMateriaPrima->setEnabled(edicao.children);
-    btnConsumoInsumos->setEnabled(edicao.children);
+    enableUnlessReadOnly(B_AtualizaMateriaPrima, edicao.children);
+    enableUnlessReadOnly(SpeedButton2, edicao.children);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabMateriaPrima()
@@ -379,34 +396,30 @@ void TF_ProgramacaoOrdemProducaoDetalhe::ExibeAbasInsumos()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::ExibeLoteAbateEtiqueta()
 {
-    pnlLoteAbateEtiqueta->show();
+    // What the line forces holds for every order that may still change; only
+    // its optional default is for new orders alone.
+    const auto store = [this](int value) {
+        if (rowEditing() && headerWritable() && row("LOTE_ABATE_ETIQUETA").toInt() != value)
+            setRow("LOTE_ABATE_ETIQUETA", value);
+    };
+    slaughterLotChoice_ = false;
     const int onLabels = currentFlag(*Q_Linha, "LOTE_ABATE_ETIQUETA");
-    // Only a new order takes the line's rule; an existing one keeps what it stored.
-    const bool newOrder = rowInserting();
-    if (onLabels == 0 || !tabVisible(TabMateriaPrima)) {
-        if (newOrder)
-            setRow("LOTE_ABATE_ETIQUETA", 0);
-        pnlLoteAbateEtiqueta->hide();
-        return;
-    }
-    if (onLabels == 1 && currentFlag(*Q_Linha, "LOTE_ABATE_ETIQUETA_OP") == 1) {
-        if (newOrder)
-            setRow("LOTE_ABATE_ETIQUETA", currentFlag(*Q_Linha, "LOTE_ABATE_ETIQUETA_OP_DEFAULT") == 1 ? 1 : 0);
-        pnlLoteAbateEtiqueta->setEnabled(true);
-    } else {
-        if (newOrder)
-            setRow("LOTE_ABATE_ETIQUETA", 1);
-        pnlLoteAbateEtiqueta->setEnabled(false);
-    }
-    if (pnlLoteAbateEtiqueta->isEnabled()) {
-        const bool produced = db::scratchValue(session(),
+    pnlLoteAbateEtiqueta->setVisible(onLabels != 0 && tabVisible(TabMateriaPrima));
+    if (pnlLoteAbateEtiqueta->isHidden()) {
+        store(0);
+    } else if (onLabels == 1 && currentFlag(*Q_Linha, "LOTE_ABATE_ETIQUETA_OP") == 1) {
+        if (rowInserting())
+            store(currentFlag(*Q_Linha, "LOTE_ABATE_ETIQUETA_OP_DEFAULT") == 1 ? 1 : 0);
+        slaughterLotChoice_ = db::scratchValue(session(),
                                                QStringLiteral("select /*PRG# 7174*/ count(*) from valto_pcp.lote_entrada"
                                                               " where id_tabela_pcp = :ID_TABELA_PCP::bigint"),
                                                {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")}})
                                   .toInt()
-                              > 0;
-        pnlLoteAbateEtiqueta->setEnabled(!produced && !NO_Update);
+                              == 0;
+    } else {
+        store(1);
     }
+    pnlLoteAbateEtiqueta->setEnabled(headerWritable() && slaughterLotChoice_);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::ExibeTurnoProducao()
@@ -488,7 +501,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyLineFlags()
     }
     cxGridMateriaPrima->setColumnVisible(QStringLiteral("UNIDADE_MEDIDA"),
                                          currentFlag(*Q_Linha, "UTILIZA_UN_MEDIDA_INSUMO_CONS") == 1);
-    pnlAtualizarMateriaPrima->setVisible(currentFlag(*Q_Linha, "GERA_MATERIA_PRIMA_PRODUTO") == 1);
+    pnlAtualizaMateriaPrima->setVisible(currentFlag(*Q_Linha, "GERA_MATERIA_PRIMA_PRODUTO") == 1);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::paintSituationLabel()
@@ -514,8 +527,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::paintSituationLabel()
 void TF_ProgramacaoOrdemProducaoDetalhe::setTwoWayCaptions()
 {
     B_Pausar->setText(text(pauseReactivates_ ? ReativarCaption : PausarCaption));
-    btnEncerrarProducao->setText(text(endReactivates_ ? ReativarCaption : EncerrarProducaoCaption));
-    b_encerrarOpTendal->setText(btnEncerrarProducao->text());
+    b_EncerrarFechamento->setText(text(endReactivates_ ? ReativarCaption : EncerrarProducaoCaption));
+    b_encerrarOpTendal->setText(b_EncerrarFechamento->text());
     B_LiberarProgramacao->setText(text(releaseUndoes_ ? DesfazerLiberacaoCaption : LiberarOpCaption));
     B_LiberarProgramacao->setToolTip(text(releaseUndoes_ ? DesfazerLiberacaoHint : LiberarOpHint));
     B_Fechar->setText(text(modoFechar == QLatin1Char('R') ? ReabrirCaption : FecharCaption));
@@ -532,7 +545,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::onTabChanged()
                                  {QStringLiteral("ID_LINHA_PRODUCAO"), row("ID_LINHA_PRODUCAO")},
                                  {QStringLiteral("SOBRA"), leftovers}});
     if ((current == tbInsumos && !pnlEncerramentoInsumos->isHidden())
-        || (current == tbOutrosInsumosConjunto && !pnlEncerramentoInsumosConjunto->isHidden())) {
+        || (current == tbOutrosInsumosConjunto && !pnlEncerramentoInsumosConjunta->isHidden())) {
         reopenClosingChoices();
         (current == tbInsumos ? cxGridInsumos : cxGridInsumosConjunto)->expandAll();
     }

@@ -63,6 +63,8 @@ inline const char* const AtualizarMateriaPrimaCaption = QT_TRANSLATE_NOOP("pcp::
 inline const char* const ConsumoInsumosCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Consumo Insumos");
 inline const char* const ItensProduzidosTab = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Itens Produzidos");
 inline const char* const MateriaPrimaConsumidaTab = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Matéria-Prima Consumida");
+inline const char* const ManualGroup = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Manual");
+inline const char* const AutomaticoGroup = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Automático");
 inline const char* const RemessaCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Remessa");
 inline const char* const RetornoCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Retorno");
 

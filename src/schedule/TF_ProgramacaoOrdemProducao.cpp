@@ -304,7 +304,7 @@ void TF_ProgramacaoOrdemProducao::bindMainTable()
         for (const char* name : {"PESO_MEDIO", "PESO_TOTAL", "PESO_LIQUIDO"})
             if (db::Field* field = dataset.findField(QString::fromLatin1(name)))
                 field->setDisplayFormat(QStringLiteral(",0.000"));
-        cxGridIndustrializados->expandAll();
+        cxGrid2DBBandedTableView1->expandAll();
         selectedOrders.reset();
     };
     MainTable->afterScroll = [this](db::Dataset&) { updateOrderButtons(); };
@@ -419,12 +419,12 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
                                         [](TF_ProgramacaoOrdemProducao* screen) { screen->InverterSelecaoOP(); });
     b_InverterSelecao->hide();
     periodRow->addStretch();
-    cxGridIndustrializados = new framework::DataGrid(tab);
-    cxGridIndustrializados->setObjectName(QStringLiteral("cxGridIndustrializados"));
-    cxGridIndustrializados->setDataSource(DS_MainTable);
-    connect(cxGridIndustrializados, &framework::DataGrid::rowDoubleClicked, this,
+    cxGrid2DBBandedTableView1 = new framework::DataGrid(tab);
+    cxGrid2DBBandedTableView1->setObjectName(QStringLiteral("cxGrid2DBBandedTableView1"));
+    cxGrid2DBBandedTableView1->setDataSource(DS_MainTable);
+    connect(cxGrid2DBBandedTableView1, &framework::DataGrid::rowDoubleClicked, this,
             [this] { clickAlteraWhenEnabled(); });
-    cxGridIndustrializados->setTextColourHook([this](int row, const framework::GridColumn&) {
+    cxGrid2DBBandedTableView1->setTextColourHook([this](int row, const framework::GridColumn&) {
         const auto value = [&](const char* name) {
             return MainTable->valueAt(row, MainTable->fieldByName(QString::fromLatin1(name)).index());
         };
@@ -435,7 +435,7 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
         return QColor();
     });
     // Shifts change only on orders that have not ended, and only for users who may update.
-    cxGridIndustrializados->setEditableHook([this](int row, const framework::GridColumn& column) {
+    cxGrid2DBBandedTableView1->setEditableHook([this](int row, const framework::GridColumn& column) {
         if (!column.fieldName.startsWith(QLatin1String("TURNO")))
             return true;
         const auto value = [&](const char* name) {
@@ -443,7 +443,7 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
         };
         return !NO_Update && value("TABELA_MAE").toInt() == 0 && blank(value("DATA_ENCERRAMENTO"));
     });
-    cxGridIndustrializados->setCheckChangeHook([this](const framework::DatasetGridModel::CheckChange& change) {
+    cxGrid2DBBandedTableView1->setCheckChangeHook([this](const framework::DatasetGridModel::CheckChange& change) {
         if (change.fieldName.startsWith(QLatin1String("TURNO"), Qt::CaseInsensitive)) {
             // A shift is given through the selected orders: the box of an unselected row goes back,
             // and the value reaches every selected order once this change is over.
@@ -460,7 +460,7 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
     });
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(periodRow);
-    layout->addWidget(cxGridIndustrializados, 1);
+    layout->addWidget(cxGrid2DBBandedTableView1, 1);
     return tab;
 }
 
@@ -541,8 +541,8 @@ void TF_ProgramacaoOrdemProducao::retranslate()
     }
     columns << column("DESC_POSSUI_INSUMOS", InsumosTitle, 70) << box("SITUACAO_ENCERRADO", EncerradaTitle, false)
             << box("SITUACAO_INSUMOS", InsumosTitle, false) << box("SITUACAO_FECHAMENTO", FechadaTitle, false);
-    cxGridIndustrializados->setColumns(columns);
-    cxGridIndustrializados->setBands(
+    cxGrid2DBBandedTableView1->setColumns(columns);
+    cxGrid2DBBandedTableView1->setBands(
         {{QString(), {QStringLiteral("SELECIONADO"), QStringLiteral("ID_TABELA_PCP_MAE"), QStringLiteral("ID_TABELA_PCP"),
                       QStringLiteral("DATA_PROGRAMACAO"), QStringLiteral("DESCRICAO"), QStringLiteral("PROCESSO"),
                       QStringLiteral("LIBERADO"), QStringLiteral("TABELA_MAE")}},
@@ -553,7 +553,7 @@ void TF_ProgramacaoOrdemProducao::retranslate()
          {QString(), {QStringLiteral("DESC_POSSUI_INSUMOS")}},
          {text(ControleProducaoBand), {QStringLiteral("SITUACAO_ENCERRADO"), QStringLiteral("SITUACAO_INSUMOS"),
                                        QStringLiteral("SITUACAO_FECHAMENTO")}}});
-    cxGridIndustrializados->setGroupColumns({QStringLiteral("ID_TABELA_PCP_MAE"), QStringLiteral("PROCESSO")});
+    cxGrid2DBBandedTableView1->setGroupColumns({QStringLiteral("ID_TABELA_PCP_MAE"), QStringLiteral("PROCESSO")});
 }
 
 void TF_ProgramacaoOrdemProducao::FormShow()
@@ -602,7 +602,8 @@ void TF_ProgramacaoOrdemProducao::AjustaQntdTurnos()
             shiftColumnsVisible_[id - 1] = true;
     }
     for (int shift = 0; shift < 4; ++shift)
-        cxGridIndustrializados->setColumnVisible(QStringLiteral("TURNO%1").arg(shift + 1), shiftColumnsVisible_[shift]);
+        cxGrid2DBBandedTableView1->setColumnVisible(QStringLiteral("TURNO%1").arg(shift + 1),
+                                                    shiftColumnsVisible_[shift]);
 }
 
 void TF_ProgramacaoOrdemProducao::updateOrderButtons()
@@ -637,14 +638,14 @@ void TF_ProgramacaoOrdemProducao::walkSelection(const std::function<void(db::Dat
     if (!MainTable->isActive() || MainTable->isEmpty())
         return;
     MainTable->first();
-    cxGridIndustrializados->expandAll();
+    cxGrid2DBBandedTableView1->expandAll();
     MainTable->disableControls();
     struct Enable {
         db::Dataset& rows;
         ~Enable() { rows.enableControls(); }
     } enable{*MainTable};
     int previousId = -1;
-    for (const int row : cxGridIndustrializados->rowsInDisplayOrder()) {
+    for (const int row : cxGrid2DBBandedTableView1->rowsInDisplayOrder()) {
         MainTable->setRecNo(row + 1);
         MainTable->edit();
         change(*MainTable, previousId);
@@ -705,7 +706,7 @@ void TF_ProgramacaoOrdemProducao::atribuiTurno(const QString& shift, int value)
     }
     MainTable->locate(key, current);
     MainTable->edit();
-    cxGridIndustrializados->expandAll();
+    cxGrid2DBBandedTableView1->expandAll();
 }
 
 void TF_ProgramacaoOrdemProducao::InverterSelecaoOP()
@@ -804,12 +805,12 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
         button->setVisible(industrialised);
     DBWeekSource1->setActive(!industrialised);
     if (industrialised) {
-        cxGridIndustrializados->expandAll();
+        cxGrid2DBBandedTableView1->expandAll();
         if (MainTable->isActive() && !MainTable->isEmpty())
             MainTable->edit();
         updateOrderButtons();
     }
-    cxGridIndustrializados->setBandVisible(text(TurnoBand), shiftBandVisible_);
+    cxGrid2DBBandedTableView1->setBandVisible(text(TurnoBand), shiftBandVisible_);
     btnLiberarOP->setVisible(PageControl1->currentWidget() == TabIndustrializados);
     arrangeToolBar();
 }
@@ -846,7 +847,7 @@ void TF_ProgramacaoOrdemProducao::reopenMainTable()
     if (MainTable->param(QStringLiteral("ID_LINHA_PRODUCAO")).isValid())
         MainTable->open();
     if (PageControl1->currentWidget() == TabIndustrializados)
-        cxGridIndustrializados->expandAll();
+        cxGrid2DBBandedTableView1->expandAll();
 }
 
 void TF_ProgramacaoOrdemProducao::B_NovoClick()

@@ -63,7 +63,7 @@ public:
     framework::PlannerDaySource* DBWeekSource1 = nullptr;
     QDateEdit* edtDataInicio = nullptr;
     QDateEdit* edtDataFinal = nullptr;
-    framework::DataGrid* cxGridIndustrializados = nullptr;
+    framework::DataGrid* cxGrid2DBBandedTableView1 = nullptr;
     QToolButton* b_SelecionarTodos = nullptr;
     QToolButton* b_DesmarcarTodos = nullptr;
     QToolButton* b_InverterSelecao = nullptr;

@@ -94,7 +94,7 @@ TEST_F(GridTest, FooterAndGroupFootersSumWithTheirFormatsAndFollowPosts)
 
 TEST_F(GridTest, ExportWalksTheRowsInDisplayOrderWithGroupRows)
 {
-    const pcp::module::SpreadsheetSheet sheet = pcp::framework::gridSheet(grid);
+    const pcp::spreadsheet::SpreadsheetSheet sheet = pcp::framework::gridSheet(grid);
     EXPECT_EQ(sheet.headers, QStringList({"", "O. P.", "Descrição", "Quantidade"}));
     QStringList firstCells;
     for (const QVariantList& row : sheet.rows)

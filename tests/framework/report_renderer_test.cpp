@@ -9,6 +9,7 @@
 #include "support/test_database.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -204,6 +205,27 @@ TEST_F(ReportRenderer, WrappedTextGrowsItsBandAndPushesTheNextOneDown)
     ASSERT_EQ(items.size(), 2u);
     EXPECT_GT(items[0].rect.height(), 3 * 16 - 1);
     EXPECT_DOUBLE_EQ(items[1].rect.top(), items[0].rect.bottom());
+}
+
+// DejaVu Sans, what "Arial" resolves to where no metric-compatible font is
+// installed, draws "fi", "fl" and "ffi" as ligature glyphs when text is shaped.
+TEST_F(ReportRenderer, TextReachesThePdfAsTypedWhateverTheFontsLigatures)
+{
+    ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")));
+    const QString typed = QStringLiteral("Certificado fluxo eficiente");
+    ReportDefinition report;
+    report.detail.height = 40;
+    report.detail.add(ReportItem::label("padrao", {0, 0, 400, 16}, typed));
+    report.detail.add(ReportItem::label("dejavu", {0, 20, 400, 16}, typed)).font =
+        QFont(QStringLiteral("DejaVu Sans"), 8);
+
+    const QString text =
+        pcp::test::pdfPages(renderReport(report, printedAt), pcp::test::PdfText::AsStored).join(QString());
+
+    EXPECT_EQ(text.count(typed), 2) << text.toStdString();
+    for (const QChar character : text)
+        EXPECT_NE(character.decompositionTag(), QChar::Compat)
+            << "compatibility character U+" << QString::number(character.unicode(), 16).toStdString();
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 using pcp::module::ExportaGridExcel;
-using pcp::module::SpreadsheetSheet;
+using pcp::spreadsheet::SpreadsheetSheet;
 using Answer = pcp::module::MessageService::Answer;
 using Box = ScriptedMessageService::ShownBox;
 using BoxKind = ScriptedMessageService::BoxKind;

@@ -17,6 +17,7 @@
 #include "db/eabort.h"
 #include "db/session.h"
 
+#include "support/object_names.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
@@ -339,18 +340,21 @@ TEST_F(OrderDetail, ANewReprocessOrderAwaitsApprovalUnderTheWorkflowAndKeepsWait
     EXPECT_EQ(stored(order), QStringLiteral("PW"));
 }
 
-TEST_F(OrderDetail, ReleasedAndCancelledOrdersOpenReadOnly)
+TEST_F(OrderDetail, ReleasedCancelledAndEndedOrdersOpenReadOnly)
 {
-    addLine(10, "D");
+    // The line lets the user choose the slaughter lot on labels.
+    addLine(10, "D", QStringLiteral("lote_abate_etiqueta = 1, lote_abate_etiqueta_op = 1"));
     struct Case {
         const char* what;
         QString columns;
-        bool pauseAndEnd;
+        bool pause;
+        bool end;
     };
     const Case cases[] = {
-        {"released", QStringLiteral("liberado = 1"), true},
-        {"released reprocess order", QStringLiteral("liberado = 1, operacao = 'R'"), true},
-        {"cancelled", QStringLiteral("situacao = 'X'"), false},
+        {"released", QStringLiteral("liberado = 1"), true, true},
+        {"released reprocess order", QStringLiteral("liberado = 1, operacao = 'R'"), true, true},
+        {"cancelled", QStringLiteral("situacao = 'X'"), false, false},
+        {"ended", QStringLiteral("situacao = 'C'"), false, true},
     };
     int id = 0;
     for (const Case& c : cases) {
@@ -366,10 +370,18 @@ TEST_F(OrderDetail, ReleasedAndCancelledOrdersOpenReadOnly)
                                     editing.labelPrint, editing.rawMaterialAdd, editing.rawMaterialModify,
                                     editing.rawMaterialDelete, editing.children})
                 EXPECT_FALSE(flag);
-            EXPECT_EQ(detail.B_Pausar->isEnabled(), c.pauseAndEnd);
-            EXPECT_EQ(detail.btnEncerrarProducao->isEnabled(), c.pauseAndEnd);
+            EXPECT_EQ(detail.B_Pausar->isEnabled(), c.pause);
+            EXPECT_EQ(detail.b_EncerrarFechamento->isEnabled(), c.end);
+            ASSERT_TRUE(detail.chkLoteAbateEtiqueta->isVisibleTo(&detail));
+            EXPECT_FALSE(detail.chkLoteAbateEtiqueta->isEnabled());
+            detail.chkLoteAbateEtiqueta->click();
+            detail.close();
         });
     }
+    EXPECT_EQ(questions(), 0);
+    EXPECT_EQ(stored("select string_agg(lote_abate_etiqueta::text, ' ' order by id_tabela_pcp)"
+                     "  from valto_pcp.tabela_pcp"),
+              QStringLiteral("0 0 0 0"));
 }
 
 TEST_F(OrderDetail, TheFamilyCodeIsCheckedAgainstTheLineAndFillsTheWeights)
@@ -378,6 +390,7 @@ TEST_F(OrderDetail, TheFamilyCodeIsCheckedAgainstTheLineAndFillsTheWeights)
     addLine(11, "E");
     addOrder(1, 10);
     addOrder(2, 11);
+    addOrder(3, 10, QStringLiteral("id_familia = 1"));
     struct Case {
         const char* what;
         int line;
@@ -385,15 +398,17 @@ TEST_F(OrderDetail, TheFamilyCodeIsCheckedAgainstTheLineAndFillsTheWeights)
         const char* code;
         QString refusal; // empty: accepted
         const char* description;
-        double totalWeight;
-        double netWeight;
+        QVariant totalWeight;
+        QVariant netWeight;
     };
     const Case cases[] = {
-        {"unknown code", 10, 1, "XX", familiaNaoCadastrada, nullptr, 0, 0},
-        {"inactive family", 10, 1, "FI", QStringLiteral("Atenção! Família Rendimento Inativa no sistema!"), nullptr, 0, 0},
-        {"offal family on a deboning line", 10, 1, "FM", familiaNaoCadastrada, nullptr, 0, 0},
+        {"unknown code", 10, 1, "XX", familiaNaoCadastrada, nullptr, {}, {}},
+        {"inactive family", 10, 1, "FI", QStringLiteral("Atenção! Família Rendimento Inativa no sistema!"), nullptr, {},
+         {}},
+        {"offal family on a deboning line", 10, 1, "FM", familiaNaoCadastrada, nullptr, {}, {}},
         {"deboning family", 10, 1, "FD", {}, "Dianteiro", 2500, 1750},
         {"any family on a sausage line", 11, 2, "FM", {}, "Miudos", 20, 10},
+        {"code emptied", 10, 3, "", {}, nullptr, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -411,8 +426,12 @@ TEST_F(OrderDetail, TheFamilyCodeIsCheckedAgainstTheLineAndFillsTheWeights)
             detail.DBEditFamiliaExit();
             EXPECT_EQ(messages.shown().size(), boxes);
             EXPECT_EQ(value(detail, "DESCRICAO_FAMILIA").toString(), QString::fromLatin1(c.description));
-            EXPECT_DOUBLE_EQ(value(detail, "PESO_TOTAL").toDouble(), c.totalWeight);
-            EXPECT_DOUBLE_EQ(value(detail, "PESO_LIQUIDO").toDouble(), c.netWeight);
+            for (const auto& [field, expected] :
+                 {std::pair{"PESO_TOTAL", c.totalWeight}, std::pair{"PESO_LIQUIDO", c.netWeight}}) {
+                SCOPED_TRACE(field);
+                ASSERT_EQ(value(detail, field).isNull(), expected.isNull());
+                EXPECT_DOUBLE_EQ(value(detail, field).toDouble(), expected.toDouble());
+            }
         });
     }
 }
@@ -630,12 +649,12 @@ TEST_F(OrderDetail, PausingStopsTheOrderAndReactivatingResumesItsPausedItems)
         detail.B_Pausar->click();
         EXPECT_EQ(stored(situations), QStringLiteral("1P:AP 2A:P")) << "only the order pauses";
         EXPECT_EQ(detail.B_Pausar->text(), QStringLiteral("&Reativar Produção"));
-        EXPECT_FALSE(detail.btnEncerrarProducao->isEnabled());
+        EXPECT_FALSE(detail.b_EncerrarFechamento->isEnabled());
 
         detail.B_Pausar->click();
         EXPECT_EQ(stored(situations), QStringLiteral("1A:AA 2A:P")) << "the order and its paused items resume";
         EXPECT_EQ(detail.B_Pausar->text(), QStringLiteral("&Pausar"));
-        EXPECT_TRUE(detail.btnEncerrarProducao->isEnabled());
+        EXPECT_TRUE(detail.b_EncerrarFechamento->isEnabled());
     });
 }
 
@@ -669,7 +688,7 @@ TEST_F(OrderDetail, OpeningAndClosingAnUntouchedOrderChangesNothing)
     }
 }
 
-TEST_F(OrderDetail, AUserWithoutTheUpdateRightChangesNothingOnClose)
+TEST_F(OrderDetail, AUserWithoutTheUpdateRightChangesNothingAndEveryButtonButTheExitIsOff)
 {
     addLine(10, "D");
     addOrder(1, 10);
@@ -678,12 +697,154 @@ TEST_F(OrderDetail, AUserWithoutTheUpdateRightChangesNothingOnClose)
         EXPECT_TRUE(detail.NO_Update);
         EXPECT_FALSE(detail.Panel1->isEnabled());
         EXPECT_FALSE(detail.DBEditDescricao->isEnabled());
+        // The active order's rules would enable them.
+        for (QToolButton* button : {detail.B_Novo, detail.B_Grava, detail.B_Pausar, detail.b_encerrarOpTendal,
+                                    detail.B_LiberarProgramacao, detail.b_EncerrarFechamento, detail.SpeedButton2,
+                                    detail.B_AtualizaMateriaPrima})
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_TRUE(detail.B_Sair->isEnabled());
         // Whatever reached the row is not written by closing.
         setValue(detail, "DESCRICAO", QStringLiteral("Alterada"));
         detail.close();
     });
     EXPECT_EQ(questions(), 0);
     EXPECT_EQ(stored("select descricao from valto_pcp.tabela_pcp"), QStringLiteral("Ordem 1"));
+}
+
+TEST_F(OrderDetail, ANewOrderIsJudgedByTheInsertRightAnExistingOneByTheUpdateRight)
+{
+    addLine(10, "D", QStringLiteral("utiliza_turno_producao = 1, lote_abate_etiqueta = 1, lote_abate_etiqueta_op = 1"));
+    run("insert into valto_pcp.turno_producao values (1, 'Manhã')");
+    addOrder(100, 10);
+    run("insert into valto.direito_usuario_tela values (valto.usuario(), 'F_ProgramacaoOrdemProducao', 0, 1, 0)");
+    const auto list = openList(10);
+    for (const int order : {0, 100}) {
+        const bool inserting = order == 0;
+        SCOPED_TRACE(inserting ? "new order" : "existing order");
+        onDetail(*list, order, [&](Detail& detail) {
+            for (QWidget* control : {static_cast<QWidget*>(detail.Panel1), static_cast<QWidget*>(detail.chkTurno1),
+                                     static_cast<QWidget*>(detail.chkLoteAbateEtiqueta),
+                                     static_cast<QWidget*>(detail.DBEditRecepcao)})
+                EXPECT_EQ(control->isEnabled(), inserting) << control->objectName().toStdString();
+            if (!inserting)
+                return;
+            setValue(detail, "DESCRICAO", QStringLiteral("Nova"));
+            setValue(detail, "CODIGO_FAMILIA", QStringLiteral("FD"));
+            detail.chkLoteAbateEtiqueta->click();
+            detail.Grava();
+        });
+    }
+    EXPECT_EQ(stored("select string_agg(descricao || ':' || lote_abate_etiqueta, ' ' order by id_tabela_pcp)"
+                     "  from valto_pcp.tabela_pcp"),
+              QStringLiteral("Nova:1 Ordem 100:0"));
+}
+
+// What a line forces holds for orders that exist already, unless the order
+// may no longer be changed; a new order alone takes the line's optional
+// default. A corrected order is saved when the screen closes.
+TEST_F(OrderDetail, TheSlaughterLotTheLineForcesHoldsForEveryOrderThatMayChange)
+{
+    using Answer = ScriptedMessageService::Answer;
+    const QString required = QStringLiteral("lote_abate_etiqueta = 1, lote_abate_etiqueta_op = 0");
+    struct Case {
+        const char* what;
+        const char* type;
+        int stockVersion;
+        QString lineSettings;
+        QString order; // null: a new order
+        bool shown;
+        int value;
+    };
+    const Case cases[] = {
+        {"tendal line of stock version 1, whose tab area is hidden", "T", 1, required, {}, true, 1},
+        {"lot always required, order stored without", "D", 2, required, QStringLiteral("lote_abate_etiqueta = 0"),
+         true, 1},
+        {"line without the lot, order stored with", "D", 2, QStringLiteral("lote_abate_etiqueta = 0"),
+         QStringLiteral("lote_abate_etiqueta = 1"), false, 0},
+        {"released order stored without", "D", 2, required, QStringLiteral("lote_abate_etiqueta = 0, liberado = 1"),
+         true, 0},
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setConfiguration(QStringLiteral("versao_controle_estoque = %1").arg(c.stockVersion));
+        addLine(++id, c.type, c.lineSettings);
+        const bool existing = !c.order.isNull();
+        if (existing)
+            addOrder(id, id, c.order);
+        const qsizetype questionsBefore = questions();
+        onDetail(id, existing ? id : 0, [&](Detail& detail) {
+            EXPECT_EQ(detail.chkLoteAbateEtiqueta->isVisibleTo(&detail), c.shown);
+            EXPECT_FALSE(detail.chkLoteAbateEtiqueta->isEnabled()) << "nothing to choose";
+            EXPECT_EQ(value(detail, "LOTE_ABATE_ETIQUETA").toInt(), c.value);
+            if (!existing)
+                return;
+            const pcp::db::Field& flag = detail.MainTable->fieldByName(QStringLiteral("LOTE_ABATE_ETIQUETA"));
+            const bool corrected = flag.value().toInt() != flag.oldValue().toInt();
+            if (corrected)
+                messages.queueAnswer(Answer::Yes);
+            detail.close();
+            EXPECT_EQ(questions(), questionsBefore + (corrected ? 1 : 0));
+        });
+        if (existing) {
+            EXPECT_EQ(stored(QStringLiteral("select lote_abate_etiqueta from valto_pcp.tabela_pcp"
+                                            " where id_tabela_pcp = %1")
+                                 .arg(id)),
+                      QString::number(c.value));
+        }
+    }
+}
+
+TEST_F(OrderDetail, EveryControlCarriesItsDomainNameAsObjectName)
+{
+    addLine(10, "D");
+    const auto list = openList(10);
+    Detail& detail = *list->F_ProgramacaoOrdemProducaoDetalhe;
+    pcp::test::expectNamedObjects(detail, {
+        {"B_Pausar", detail.B_Pausar},
+        {"B_Fechar", detail.B_Fechar},
+        {"b_encerrarOpTendal", detail.b_encerrarOpTendal},
+        {"B_LiberarProgramacao", detail.B_LiberarProgramacao},
+        {"Panel1", detail.Panel1},
+        {"DBEdit6", detail.DBEdit6},
+        {"b_linha", detail.b_linha},
+        {"cxDBRadioGroup1", detail.cxDBRadioGroup1},
+        {"pnlLoteAbateEtiqueta", detail.pnlLoteAbateEtiqueta},
+        {"pnlTurnoProducao", detail.pnlTurnoProducao},
+        {"pnlRecepcaoProdutos", detail.pnlRecepcaoProdutos},
+        {"PageControl1", detail.PageControl1},
+        {"TabMixCorte", detail.TabMixCorte},
+        {"TabItensProduzir", detail.TabItensProduzir},
+        {"TabMateriaPrima", detail.TabMateriaPrima},
+        {"pnlAtualizaMateriaPrima", detail.pnlAtualizaMateriaPrima},
+        {"B_AtualizaMateriaPrima", detail.B_AtualizaMateriaPrima},
+        {"TabEscalaAbate", detail.TabEscalaAbate},
+        {"tbInsumos", detail.tbInsumos},
+        {"pnlEncerramentoInsumos", detail.pnlEncerramentoInsumos},
+        {"cmbSituacaoParcial", detail.cmbSituacaoParcial},
+        {"tbOutrosInsumosConjunto", detail.tbOutrosInsumosConjunto},
+        {"pnlEncerramentoInsumosConjunta", detail.pnlEncerramentoInsumosConjunta},
+        {"cmbEncerramentoProdConjunta", detail.cmbEncerramentoProdConjunta},
+        {"tbFechamento", detail.tbFechamento},
+        {"b_EncerrarFechamento", detail.b_EncerrarFechamento},
+        {"SpeedButton2", detail.SpeedButton2},
+        {"tbsItensProduzidos", detail.tbsItensProduzidos},
+        {"gbGrupoManual", detail.gbGrupoManual},
+        {"gbAutomatico", detail.gbAutomatico},
+        {"tbsMPConsumida", detail.tbsMPConsumida},
+        {"tb_BeneficiamentoEx", detail.tb_BeneficiamentoEx},
+        {"TabSobra", detail.TabSobra},
+        {"Q_Linha", detail.Q_Linha},
+        {"Q_ItemTabelaPCP", detail.Q_ItemTabelaPCP},
+        {"Q_MateriaPrima", detail.Q_MateriaPrima},
+        {"Q_MateriaPrimaManual", detail.Q_MateriaPrimaManual},
+        {"Q_Insumos", detail.Q_Insumos},
+        {"Q_TabelaPcpEncerramento", detail.Q_TabelaPcpEncerramento},
+        {"DS_ItemTabelaPCP", detail.DS_ItemTabelaPCP},
+        {"DS_MateriaPrima", detail.DS_MateriaPrima},
+        {"DS_MateriaPrimaManual", detail.DS_MateriaPrimaManual},
+        {"ds_insumos", detail.ds_insumos},
+    });
 }
 
 } // namespace
@@ -751,12 +912,12 @@ TEST_F(OrderDetail, EachShowStartsAfreshFromTheOrderItIsGiven)
     addOrder(3, 11);
     addOrder(4, 12);
     const std::unique_ptr<List> list = openList(10);
-    onDetail(*list, 1, [&](Detail& detail) { EXPECT_FALSE(detail.btnEncerrarProducao->isEnabled()); });
+    onDetail(*list, 1, [&](Detail& detail) { EXPECT_FALSE(detail.b_EncerrarFechamento->isEnabled()); });
     onDetail(*list, 2, [&](Detail& detail) {
         EXPECT_TRUE(detail.Panel1->isEnabled());
         EXPECT_TRUE(detail.edicao.header);
         EXPECT_TRUE(detail.B_Pausar->isEnabled()) << "nothing of the cancelled order's show is kept";
-        EXPECT_TRUE(detail.btnEncerrarProducao->isEnabled());
+        EXPECT_TRUE(detail.b_EncerrarFechamento->isEnabled());
         EXPECT_TRUE(detail.b_encerrarOpTendal->isEnabled());
     });
 
@@ -795,8 +956,8 @@ TEST_F(OrderDetail, InputTabsOfferTheEndingsOnLinesThatCloseWhileInProgressAndSh
     };
     onDetail(10, 1, [&](Detail& detail) {
         EXPECT_FALSE(detail.pnlEncerramentoInsumos->isHidden());
-        EXPECT_EQ(detail.cbEncerramentoInsumos->keyValue().toInt(), 0);
-        EXPECT_EQ(detail.cbEncerramentoInsumos->currentText(), QStringLiteral("<Todos>"));
+        EXPECT_EQ(detail.cmbSituacaoParcial->keyValue().toInt(), 0);
+        EXPECT_EQ(detail.cmbSituacaoParcial->currentText(), QStringLiteral("<Todos>"));
         EXPECT_EQ(detail.Q_TabelaPcpEncerramento->recordCount(), 2) << "all, then the order's ending";
         EXPECT_TRUE(traced(detail));
     });

@@ -19,11 +19,13 @@
 #include "db/eabort.h"
 #include "db/session.h"
 
+#include "support/object_names.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
 
 #include <QDateEdit>
+#include <QRadioButton>
 #include <algorithm>
 #include <QTabWidget>
 #include <QTest>
@@ -455,7 +457,7 @@ TEST_F(ScheduleList, IndustrialisedLinesListTheirOrdersByMotherAndProcessWithThe
     EXPECT_EQ(rows, QStringList({QStringLiteral("0:3"), QStringLiteral("0:4"), QStringLiteral("1:4")}))
         << "orders of the period only, mothers apart";
 
-    pcp::framework::DatasetGridModel& model = screen.cxGridIndustrializados->model();
+    pcp::framework::DatasetGridModel& model = screen.cxGrid2DBBandedTableView1->model();
     EXPECT_GE(model.modelColumnOf(QLatin1String("TURNO2")), 0);
     EXPECT_LT(model.modelColumnOf(QLatin1String("TURNO3")), 0) << "only the plant's shifts";
     const auto tick = [&](int tabelaMae, int id) {
@@ -463,7 +465,7 @@ TEST_F(ScheduleList, IndustrialisedLinesListTheirOrdersByMotherAndProcessWithThe
                                              {tabelaMae, id}));
         const QModelIndex cell =
             model.indexOfRow(screen.MainTable->recNo() - 1, model.modelColumnOf(QLatin1String("SELECIONADO")));
-        auto& view = screen.cxGridIndustrializados->view();
+        auto& view = screen.cxGrid2DBBandedTableView1->view();
         view.scrollTo(cell);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
     };
@@ -514,14 +516,14 @@ TEST_F(ScheduleList, AShiftTickedInTheGridGoesToEverySelectedOrderThatHasNotEnde
     run("update valto_pcp.tabela_pcp set origem = 'I', data_encerramento = case id_tabela_pcp when 4 then valto.sysdate() end");
     TF_ProgramacaoOrdemProducao screen;
     show(screen);
-    pcp::framework::DatasetGridModel& model = screen.cxGridIndustrializados->model();
+    pcp::framework::DatasetGridModel& model = screen.cxGrid2DBBandedTableView1->model();
     const auto cell = [&](int id, const char* field) {
         EXPECT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, id}));
         return model.indexOfRow(screen.MainTable->recNo() - 1, model.modelColumnOf(QLatin1String(field)));
     };
     const auto click = [&](int id, const char* field) {
         const QModelIndex index = cell(id, field);
-        auto& view = screen.cxGridIndustrializados->view();
+        auto& view = screen.cxGrid2DBBandedTableView1->view();
         view.scrollTo(index);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
         QCoreApplication::processEvents();
@@ -603,9 +605,9 @@ TEST_F(ScheduleList, ARefusedTickIsCancelledSoRefreshesWorkAndClosingPostsNothin
         TF_ProgramacaoOrdemProducao screen;
         show(screen);
         run("update valto_pcp.linha_producao set ativa = 0");
-        pcp::framework::DatasetGridModel& model = screen.cxGridIndustrializados->model();
+        pcp::framework::DatasetGridModel& model = screen.cxGrid2DBBandedTableView1->model();
         const QModelIndex box = model.indexOfRow(0, model.modelColumnOf(QLatin1String("SELECIONADO")));
-        auto& view = screen.cxGridIndustrializados->view();
+        auto& view = screen.cxGrid2DBBandedTableView1->view();
         view.scrollTo(box);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(box).center());
         ASSERT_EQ(messages.shown().size(), 1);
@@ -700,6 +702,47 @@ TEST_F(ScheduleList, ToolBarButtonsAreWideEnoughForTheirCaptionsInEveryLanguage)
         }
     }
     dataModule.siLangDispatcher_Main().setActiveLanguage(1);
+}
+
+TEST_F(ScheduleList, EveryControlCarriesItsDomainNameAsObjectName)
+{
+    TF_ProgramacaoOrdemProducao screen;
+    pcp::test::expectNamedObjects(screen, {
+        {"MainTable", screen.MainTable},
+        {"DS_MainTable", screen.DS_MainTable},
+        {"Q_Empresa", screen.Q_Empresa},
+        {"Q_Parametros", screen.Q_Parametros},
+        {"Q_Funcionario", screen.Q_Funcionario},
+        {"Q_TabelaMae", screen.Q_TabelaMae},
+        {"DBLookupComboBox1", screen.DBLookupComboBox1},
+        {"PageControl1", screen.PageControl1},
+        {"TabGenerica", screen.TabGenerica},
+        {"RadioButton1", screen.RadioButton1},
+        {"RadioButton2", screen.RadioButton2},
+        {"RadioButton3", screen.RadioButton3},
+        {"TabProgramada", screen.TabProgramada},
+        {"cxDatePeriodo", screen.cxDatePeriodo},
+        {"DBPlanner2", screen.DBPlanner2},
+        {"DBWeekSource1", screen.DBWeekSource1},
+        {"TabIndustrializados", screen.TabIndustrializados},
+        {"edtDataInicio", screen.edtDataInicio},
+        {"edtDataFinal", screen.edtDataFinal},
+        {"cxGrid2DBBandedTableView1", screen.cxGrid2DBBandedTableView1},
+        {"b_SelecionarTodos", screen.b_SelecionarTodos},
+        {"b_DesmarcarTodos", screen.b_DesmarcarTodos},
+        {"b_InverterSelecao", screen.b_InverterSelecao},
+        {"B_Novo", screen.B_Novo},
+        {"B_Altera", screen.B_Altera},
+        {"B_Exclui", screen.B_Exclui},
+        {"b_copiar", screen.b_copiar},
+        {"btnOPMae", screen.btnOPMae},
+        {"B_Encerrar", screen.B_Encerrar},
+        {"B_Insumos", screen.B_Insumos},
+        {"b_fechar", screen.b_fechar},
+        {"SpeedButton1", screen.SpeedButton1},
+        {"btnLiberarOP", screen.btnLiberarOP},
+        {"Localiza1", screen.Localiza1},
+    }, screen.F_ProgramacaoOrdemProducaoDetalhe);
 }
 
 TEST(OrderPlannerLook, ColoursFollowKindReleaseProcessingAndSituation)

@@ -10,25 +10,36 @@
 
 namespace pcp::test {
 
-// The text of a PDF file as poppler reads it, one entry per page.
-inline QStringList pdfPages(const QString& path)
+enum class PdfText {
+    // Compatibility characters folded into what they stand for (NFKC): a
+    // ligature glyph that reached the file reads as its letters.
+    Normalised,
+    // As poppler reads it.
+    AsStored,
+};
+
+// The text of a PDF file, one entry per page.
+inline QStringList pdfPages(const QString& path, PdfText form = PdfText::Normalised)
 {
     QProcess reader;
     reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(reader.waitForFinished(30000));
     EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+    QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    if (form == PdfText::Normalised)
+        text = text.normalized(QString::NormalizationForm_KC);
+    QStringList pages = text.split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
 }
 
-inline QStringList pdfPages(const framework::ReportLayout& layout)
+inline QStringList pdfPages(const framework::ReportLayout& layout, PdfText form = PdfText::Normalised)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
     framework::writeReportPdf(layout, path, QStringLiteral("report"));
-    return pdfPages(path);
+    return pdfPages(path, form);
 }
 
 // Fails unless every text appears in `text`, each after the one before.
