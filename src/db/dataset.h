@@ -173,7 +173,7 @@ private:
     QString fieldDisplayFormat(int index) const;
     void setFieldDisplayFormat(int index, const QString& format);
 
-    QString updateStatementFor(const DatasetRowCache::Pending& pending);
+    QString generatedModifyFor(const DatasetRowCache::Pending& pending);
     void requireActive() const;
     void requireRows() const;
     void checkBrowseMode();

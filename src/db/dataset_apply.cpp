@@ -43,17 +43,17 @@ QVariant PendingUpdate::oldValue(const QString& fieldName) const
     return dataset_.rows_.pendingOldValue(pending_, dataset_.fieldByName(fieldName).index());
 }
 
-// The statement one pending row needs; empty when it needs none.
-QString Dataset::updateStatementFor(const DatasetRowCache::Pending& pending)
+// The modify a pending row needs from a generated update object: only its
+// changed columns; empty when none changed.
+QString Dataset::generatedModifyFor(const DatasetRowCache::Pending& pending)
 {
-    if (pending.kind != UpdateKind::Modify || !updateStatements_->generated())
-        return updateStatements_->runsNothing(pending.kind) ? QString() : updateStatements_->statement(pending.kind);
-    QStringList changed;
-    for (const WrittenColumn& column : updateStatements_->columns()) {
-        const Field* field = column.updatable ? findField(column.name) : nullptr;
+    const std::vector<WrittenColumn>& columns = updateStatements_->columns();
+    std::vector<int> changed;
+    for (int index = 0; index < int(columns.size()); ++index) {
+        const Field* field = columns[index].updatable ? findField(columns[index].name) : nullptr;
         if (field && !sameFieldValue(rows_.pendingValue(pending, field->index()),
                                      rows_.pendingOldValue(pending, field->index())))
-            changed << column.name;
+            changed.push_back(index);
     }
     return updateStatements_->modifyStatement(changed);
 }
@@ -88,6 +88,14 @@ void Dataset::applyUpdates()
 
     // Deletes first and inserts last, so a row may take over a unique value
     // that another row gives up in the same save.
+    // The statement of each kind, empty when it runs nothing; a generated
+    // modify is built per row instead.
+    QString statementOf[3];
+    for (const UpdateKind kind : {UpdateKind::Insert, UpdateKind::Modify, UpdateKind::Delete})
+        if (!updateStatements_->runsNothing(kind))
+            statementOf[int(kind)] = updateStatements_->statement(kind);
+    const bool generatedModify = updateStatements_->generated();
+
     const std::vector<DatasetRowCache::Pending> pendingRows = rows_.pending();
     std::vector<Session::BatchStatement> statements;
     std::vector<UpdateKind> kinds;
@@ -95,7 +103,8 @@ void Dataset::applyUpdates()
         for (const DatasetRowCache::Pending& pending : pendingRows) {
             if (pending.kind != kind || (skipUpdate && skipUpdate(PendingUpdate(*this, pending))))
                 continue;
-            const QString sql = updateStatementFor(pending);
+            const QString sql = kind == UpdateKind::Modify && generatedModify ? generatedModifyFor(pending)
+                                                                              : statementOf[int(kind)];
             if (sql.isEmpty())
                 continue;
             const PreparedUpdate& statement = prepare(sql);

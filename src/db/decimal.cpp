@@ -145,9 +145,9 @@ std::optional<Decimal> Decimal::fromDouble(double value)
 
 double Decimal::toDouble() const
 {
-    const QByteArray latin = text_.toLatin1();
     if (isSpecial(text_))
         return text_ == QLatin1String("NaN") ? std::nan("") : (text_.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL);
+    const QByteArray latin = text_.toLatin1();
     const char* begin = latin.constData() + (latin.startsWith('+') ? 1 : 0);
     double value = 0;
     std::from_chars(begin, latin.constData() + latin.size(), value);

@@ -46,12 +46,14 @@ UpdateStatements UpdateStatements::forTable(const QString& table, const QStringL
     statements.keyColumns_ = keyColumns;
     statements.columns_ = columns;
 
-    QStringList names, values, updatable;
-    for (const WrittenColumn& column : columns) {
+    QStringList names, values;
+    std::vector<int> updatable;
+    for (int index = 0; index < int(columns.size()); ++index) {
+        const WrittenColumn& column = columns[index];
         names << column.name;
         values << (column.insertValue.isEmpty() ? u':' + column.name.toUpper() : column.insertValue);
         if (column.updatable)
-            updatable << column.name;
+            updatable.push_back(index);
     }
     statements.lines_[index(UpdateKind::Insert)] = {
         QStringLiteral("insert %1into %2").arg(statements.tag_, table),
@@ -67,17 +69,16 @@ UpdateStatements UpdateStatements::forTable(const QString& table, const QStringL
     return statements;
 }
 
-QString UpdateStatements::modifyStatement(const QStringList& changed) const
+QString UpdateStatements::modifyStatement(const std::vector<int>& changed) const
 {
-    if (changed.isEmpty())
+    if (changed.empty())
         return {};
     QStringList assignments;
     QStringList conditions;
     for (const QString& key : keyColumns_)
         conditions << QStringLiteral("%1 = :OLD_%2").arg(key, key.toUpper());
-    for (const WrittenColumn& column : columns_) {
-        if (!changed.contains(column.name))
-            continue;
+    for (const int index : changed) {
+        const WrittenColumn& column = columns_[index];
         const QString upper = column.name.toUpper();
         assignments << QStringLiteral("%1 = %2").arg(column.name, column.updateValue.isEmpty() ? u':' + upper
                                                                                               : column.updateValue);

@@ -57,9 +57,9 @@ public:
     bool runsNothing(UpdateKind kind) const;
 
     bool generated() const { return !table_.isEmpty(); }
-    // The modify of a generated object for the columns `changed` (names as in
-    // columns()); empty when none changed.
-    QString modifyStatement(const QStringList& changed) const;
+    // The modify of a generated object for the columns `changed` (indexes in
+    // columns(), in order); empty when none changed.
+    QString modifyStatement(const std::vector<int>& changed) const;
     const std::vector<WrittenColumn>& columns() const { return columns_; }
 
 private:
