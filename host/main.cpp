@@ -1,6 +1,7 @@
 // pcp-host: plays the host application. It owns the login and the database
 // session, writes the session parameters, loads the module and opens the
 // production schedule, as the plant-management application does.
+#include "installed_layout.h"
 #include "private_cluster.h"
 #include "schema_loader.h"
 
@@ -73,6 +74,39 @@ void exec(PGconn* connection, const char* sql, const QList<QByteArray>& values =
         throw std::runtime_error(std::string(sql) + ": " + PQerrorMessage(connection));
 }
 
+// The module as the host holds it: loaded first, as the host application
+// loads its modules when it starts, and released with LibExit at the end.
+class ModuleLibrary {
+public:
+    explicit ModuleLibrary(const QString& file)
+        : library_(dlopen(file.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL))
+    {
+        if (!library_)
+            throw std::runtime_error(std::string("cannot load the module: ") + dlerror());
+        dbSync = reinterpret_cast<DBSyncFunction>(dlsym(library_, "DBSync"));
+        showSchedule = reinterpret_cast<ShowScheduleFunction>(dlsym(library_, "Ex_F_ProgramacaoOrdemProducao"));
+        libExit_ = reinterpret_cast<LibExitFunction>(dlsym(library_, "LibExit"));
+        if (!dbSync || !showSchedule || !libExit_) {
+            dlclose(library_);
+            throw std::runtime_error("the module does not export DBSync, Ex_F_ProgramacaoOrdemProducao and LibExit");
+        }
+    }
+    ~ModuleLibrary()
+    {
+        libExit_();
+        dlclose(library_);
+    }
+    ModuleLibrary(const ModuleLibrary&) = delete;
+    ModuleLibrary& operator=(const ModuleLibrary&) = delete;
+
+    DBSyncFunction dbSync = nullptr;
+    ShowScheduleFunction showSchedule = nullptr;
+
+private:
+    void* library_;
+    LibExitFunction libExit_ = nullptr;
+};
+
 // Starts (creating and loading it on first use) the private demo cluster.
 // Returns null when it was already running: then someone else stops it.
 std::unique_ptr<pcp::dbload::PrivateCluster> startDemoCluster(QString& conninfo, const QString& user)
@@ -90,7 +124,7 @@ std::unique_ptr<pcp::dbload::PrivateCluster> startDemoCluster(QString& conninfo,
     PGconn* loader = cluster->connect(QStringLiteral("pcp_demo"));
     try {
         for (const char* component : {"schema", "demo"})
-            pcp::dbload::loadComponent(loader, pcp::dbload::findComponentFiles(QStringLiteral(PCP_DB_ROOT),
+            pcp::dbload::loadComponent(loader, pcp::dbload::findComponentFiles(pcp::dbload::databaseFilesFolder(),
                                                                                QLatin1String(component)));
     } catch (...) {
         PQfinish(loader);
@@ -121,9 +155,10 @@ int main(int argc, char** argv)
     const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Company code (default 1)."),
                                      QStringLiteral("code"), QStringLiteral("1"));
     const QCommandLineOption modeless(QStringLiteral("modeless"), QStringLiteral("Open the schedule modelessly."));
-    const QCommandLineOption module(QStringLiteral("module"), QStringLiteral("The module library to load."),
-                                    QStringLiteral("file"), QStringLiteral(PCP_MODULE_FILE));
-    parser.addOptions({conninfo, user, language, company, modeless, module});
+    const QCommandLineOption moduleFile(QStringLiteral("module"),
+                                        QStringLiteral("The module library to load (default: the one installed with this program)."),
+                                        QStringLiteral("file"));
+    parser.addOptions({conninfo, user, language, company, modeless, moduleFile});
     parser.process(app);
     closeWindowsOnSignals(app);
 
@@ -131,6 +166,7 @@ int main(int argc, char** argv)
     PGconn* session = nullptr;
     int status = 0;
     try {
+        const ModuleLibrary module(parser.isSet(moduleFile) ? parser.value(moduleFile) : pcp::dbload::moduleFile());
         QString target = parser.value(conninfo);
         if (target.isEmpty())
             demo = startDemoCluster(target, parser.value(user));
@@ -144,22 +180,11 @@ int main(int argc, char** argv)
              " ('*BDE*LANGUAGE', $1, 1), ('*BDE*DEFAULT COMPANY', $2, 2), ('*BDE*USER NAME', upper(session_user), 3)",
              {parser.value(language).toUtf8(), parser.value(company).toUtf8()});
 
-        void* library = dlopen(parser.value(module).toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            throw std::runtime_error(std::string("cannot load the module: ") + dlerror());
-        const auto dbSync = reinterpret_cast<DBSyncFunction>(dlsym(library, "DBSync"));
-        const auto showSchedule = reinterpret_cast<ShowScheduleFunction>(dlsym(library, "Ex_F_ProgramacaoOrdemProducao"));
-        const auto libExit = reinterpret_cast<LibExitFunction>(dlsym(library, "LibExit"));
-        if (!dbSync || !showSchedule || !libExit)
-            throw std::runtime_error("the module does not export DBSync, Ex_F_ProgramacaoOrdemProducao and LibExit");
-
-        if (const char* error = dbSync(0, session, 0))
+        if (const char* error = module.dbSync(0, session, 0))
             throw std::runtime_error(std::string("DBSync: ") + error);
-        showSchedule(0, !parser.isSet(modeless));
+        module.showSchedule(0, !parser.isSet(modeless));
         if (parser.isSet(modeless))
             app.exec();
-        libExit();
-        dlclose(library);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pcp-host: %s\n", error.what());
         status = 1;

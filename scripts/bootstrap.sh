@@ -12,6 +12,10 @@ packages=(
   # layouts keep their widths. DejaVu Sans is the font with ligatures the
   # report tests print with.
   fontconfig fonts-liberation2 fonts-dejavu-core
+  # The Debian package: its manual pages, its dependencies (dpkg-shlibdeps,
+  # which needs file), its desktop entry's check; openssl makes the test
+  # server's certificate.
+  help2man dpkg-dev file desktop-file-utils openssl
 )
 
 # Checked after every run: a machine can have the fonts and still map "Arial"

@@ -1,4 +1,5 @@
 // pcp-dbload: creates or updates the plant database from the files of db/.
+#include "installed_layout.h"
 #include "schema_loader.h"
 
 #include <QCommandLineParser>
@@ -14,8 +15,9 @@ int main(int argc, char** argv)
     const QCommandLineOption conninfo(QStringLiteral("conninfo"),
                                       QStringLiteral("libpq connection string (default: PG* environment)."),
                                       QStringLiteral("conninfo"), QString());
-    const QCommandLineOption dbRoot(QStringLiteral("db-root"), QStringLiteral("Folder of the database files."),
-                                    QStringLiteral("folder"), QStringLiteral(PCP_DB_ROOT));
+    const QCommandLineOption dbRoot(QStringLiteral("db-root"),
+                                    QStringLiteral("Folder of the database files (default: those installed with this program)."),
+                                    QStringLiteral("folder"));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Also load the demo plant."));
     const QCommandLineOption scaleYears(QStringLiteral("scale-years"),
                                         QStringLiteral("Add a large plant with this many years of history."),
@@ -29,13 +31,14 @@ int main(int argc, char** argv)
         PQfinish(connection);
         return 1;
     }
+    const QString databaseFiles = parser.isSet(dbRoot) ? parser.value(dbRoot) : pcp::dbload::databaseFilesFolder();
     int status = 0;
     try {
         QStringList components{QStringLiteral("schema")};
         if (parser.isSet(demo) || parser.isSet(scaleYears))
             components << QStringLiteral("demo");
         for (const QString& component : components) {
-            const auto files = pcp::dbload::findComponentFiles(parser.value(dbRoot), component);
+            const auto files = pcp::dbload::findComponentFiles(databaseFiles, component);
             const int applied = pcp::dbload::loadComponent(connection, files);
             std::printf("%s: %d file(s) applied, version %d\n", qPrintable(component), applied,
                         pcp::dbload::recordedVersion(connection, component));

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -116,9 +117,16 @@ void PrivateCluster::runTool(const QString& tool, const QStringList& arguments) 
     }
 }
 
+void PrivateCluster::makeFolderPrivate() const
+{
+    if (chmod(folder_.toLocal8Bit().constData(), S_IRWXU) != 0)
+        throw std::runtime_error("cannot make the cluster folder private");
+}
+
 void PrivateCluster::create()
 {
     QDir().mkpath(folder_);
+    makeFolderPrivate();
     if (runningAsRoot()) {
         const passwd* postgres = getpwnam("postgres");
         if (!postgres)
@@ -147,7 +155,9 @@ void PrivateCluster::writeAuthenticationRules() const
 
 void PrivateCluster::start(const QStringList& serverOptions)
 {
-    QString options = QStringLiteral("-k %1 -c listen_addresses=").arg(folder_);
+    // Checked at every start, as a folder made by an older version may still be open to all.
+    makeFolderPrivate();
+    QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses= -c unix_socket_permissions=0700").arg(folder_).arg(port_);
     for (const QString& option : serverOptions)
         options += QStringLiteral(" -c ") + option;
     runTool(QStringLiteral("pg_ctl"),
@@ -169,7 +179,7 @@ void PrivateCluster::stopImmediately()
 
 QString PrivateCluster::conninfo(const QString& database, const QString& user) const
 {
-    return QStringLiteral("host=%1 port=5432 user=%2 dbname=%3").arg(folder_, user, database);
+    return QStringLiteral("host=%1 port=%2 user=%3 dbname=%4").arg(folder_).arg(port_).arg(user, database);
 }
 
 PGconn* PrivateCluster::connect(const QString& database) const

@@ -9,11 +9,17 @@ namespace pcp::dbload {
 
 // A PostgreSQL cluster of our own in one folder, reached only through a Unix
 // socket in that same folder (no TCP port, so it never clashes with another
-// server). When we run as root the server tools run as the postgres system
-// user, since the server refuses to run as root.
+// server). The folder and the socket are private to the account that runs the
+// server: the cluster trusts its socket, so any account that could reach it
+// would get in as the superuser. When we run as root the server tools run as
+// the postgres system user, since the server refuses to run as root.
 class PrivateCluster {
 public:
-    explicit PrivateCluster(QString folder) : folder_(std::move(folder)) {}
+    static constexpr int defaultPort = 5432;
+
+    // `port` names the socket; it is a TCP port only where `start` is asked
+    // to listen on an address.
+    explicit PrivateCluster(QString folder, int port = defaultPort) : folder_(std::move(folder)), port_(port) {}
 
     // A new, empty folder under /tmp for a throwaway cluster.
     static QString temporaryFolder();
@@ -41,8 +47,10 @@ private:
     void runTool(const QString& tool, const QStringList& arguments) const;
     QString dataDirectory() const;
     void writeAuthenticationRules() const;
+    void makeFolderPrivate() const;
 
     QString folder_;
+    int port_;
 };
 
 } // namespace pcp::dbload
