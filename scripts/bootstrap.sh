@@ -12,6 +12,8 @@ packages=(
   # layouts keep their widths. DejaVu Sans is the font with ligatures the
   # report tests print with.
   fontconfig fonts-liberation2 fonts-dejavu-core
+  # lp hands identification labels to the spooler raw.
+  cups-client
 )
 
 # Checked after every run: a machine can have the fonts and still map "Arial"
