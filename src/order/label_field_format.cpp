@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace pcp::order {
 namespace {
 
@@ -169,6 +171,7 @@ QString formatLabelDate(const QDateTime& wallClock, const QString& mask)
 
 std::optional<QString> labelFieldText(const LabelField& field, const QVariant& value, db::FieldType type)
 {
+    const QString dateMask = field.format.isEmpty() ? QStringLiteral("DD/MM/YYYY") : field.format;
     QString text;
     if (!field.column) {
         text = field.content;
@@ -181,11 +184,10 @@ std::optional<QString> labelFieldText(const LabelField& field, const QVariant& v
             text = formatLabelNumber(value.value<db::Decimal>(), field.format);
             break;
         case db::FieldType::DateTime:
-            text = formatLabelDate(value.toDateTime(), field.format.isEmpty() ? QStringLiteral("DD/MM/YYYY") : field.format);
+            text = formatLabelDate(value.toDateTime(), dateMask);
             break;
         case db::FieldType::Date:
-            text = formatLabelDate(db::wallClock(value.toDate()),
-                                   field.format.isEmpty() ? QStringLiteral("DD/MM/YYYY") : field.format);
+            text = formatLabelDate(db::wallClock(value.toDate()), dateMask);
             break;
         case db::FieldType::Text:
             text = value.toString();
