@@ -16,6 +16,8 @@ packages=(
   # which needs file), its desktop entry's check; openssl makes the test
   # server's certificate.
   help2man dpkg-dev file desktop-file-utils openssl
+  # lp hands identification labels to the spooler raw.
+  cups-client
 )
 
 # Checked after every run: a machine can have the fonts and still map "Arial"

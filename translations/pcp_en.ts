@@ -30,6 +30,26 @@
         <source>Procedimento (%1) do recurso (%2) não existe no banco de dados. Por favor verifique o Console de Integração.</source>
         <translation>Procedure (%1) of resource (%2) does not exist in the database. Please check the Integration Console.</translation>
     </message>
+    <message>
+        <source>Não foi possível enviar o arquivo à impressora %1: o comando &quot;%2&quot; não pôde ser executado.</source>
+        <translation>Could not send the file to printer %1: the command "%2" could not be run.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 recusou a impressão: %2</source>
+        <translation>Printer %1 refused the job: %2</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não respondeu; a impressão foi cancelada.</source>
+        <translation>Printer %1 did not answer; the job was cancelled.</translation>
+    </message>
+    <message>
+        <source>padrão</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo de impressão: %1</source>
+        <translation>Could not write the print file: %1</translation>
+    </message>
 </context>
 <context>
     <name>pcp::entry::AccountingInconsistencyReport</name>
@@ -976,6 +996,77 @@ Valid format : DD/MM/YYYY</translation>
     <message>
         <source>Entrada</source>
         <translation>Entry Date</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta de Identificação</source>
+        <translation>Print Identification Label</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>O Layout informado não possui os parametros necessários para este processo. Por favor verifique.</source>
+        <translation>The given layout lacks the parameters this process needs. Please check.</translation>
+    </message>
+    <message>
+        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : %1&apos;!&apos;</source>
+        <translation>Error formatting a field of the file! Check Export Layout : %1'!'</translation>
+    </message>
+    <message>
+        <source>Inclui Mix Corte</source>
+        <translation>Add Cut Mix</translation>
+    </message>
+    <message>
+        <source>Exclui Mix Corte</source>
+        <translation>Delete Cut Mix</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
+    <message>
+        <source>Itens da Ordem de Produção - Mix Corte</source>
+        <translation>Production Order Items - Cut Mix</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data  Abate</source>
+        <translation>Slaughter  Date</translation>
+    </message>
+    <message>
+        <source>Mix Corte</source>
+        <translation>Cut Mix</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>Lot not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Lote!</source>
+        <translation>Attention! Fill in the Lot field!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Procedência!</source>
+        <translation>Attention! Fill in the Origin field!</translation>
     </message>
 </context>
 <context>

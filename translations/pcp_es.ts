@@ -30,6 +30,26 @@
         <source>Procedimento (%1) do recurso (%2) não existe no banco de dados. Por favor verifique o Console de Integração.</source>
         <translation>El procedimiento (%1) del recurso (%2) no existe en la base de datos. Por favor verifique la Consola de Integración.</translation>
     </message>
+    <message>
+        <source>Não foi possível enviar o arquivo à impressora %1: o comando &quot;%2&quot; não pôde ser executado.</source>
+        <translation>No fue posible enviar el archivo a la impresora %1: el comando "%2" no pudo ejecutarse.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 recusou a impressão: %2</source>
+        <translation>La impresora %1 rechazó la impresión: %2</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não respondeu; a impressão foi cancelada.</source>
+        <translation>La impresora %1 no respondió; la impresión fue cancelada.</translation>
+    </message>
+    <message>
+        <source>padrão</source>
+        <translation>predeterminada</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo de impressão: %1</source>
+        <translation>No fue posible grabar el archivo de impresión: %1</translation>
+    </message>
 </context>
 <context>
     <name>pcp::entry::AccountingInconsistencyReport</name>
@@ -976,6 +996,77 @@ Formato válido : DD/MM/AAAA</translation>
     <message>
         <source>Entrada</source>
         <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta de Identificação</source>
+        <translation>Imprime Etiqueta de Identificación</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Layout (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>O Layout informado não possui os parametros necessários para este processo. Por favor verifique.</source>
+        <translation>El Layout informado no tiene los parámetros necesarios para este proceso. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : %1&apos;!&apos;</source>
+        <translation>¡Error al formatear campo del archivo! Verifique Lay-Out de Exportación : %1'!'</translation>
+    </message>
+    <message>
+        <source>Inclui Mix Corte</source>
+        <translation>Incluye Mix Corte</translation>
+    </message>
+    <message>
+        <source>Exclui Mix Corte</source>
+        <translation>Excluye Mix Corte</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
+    <message>
+        <source>Itens da Ordem de Produção - Mix Corte</source>
+        <translation>Ítems de la Orden de Producción - Mix Corte</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Data  Abate</source>
+        <translation>Fecha  Faena</translation>
+    </message>
+    <message>
+        <source>Mix Corte</source>
+        <translation>Mix Corte</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>¡Lote no Registrado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Lote!</source>
+        <translation>¡Atención! ¡Informe el campo Lote!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Procedência!</source>
+        <translation>¡Atención! ¡Informe el campo Procedencia!</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 
 #include "dataset_values.h"
+#include "identification_label_texts.h"
 #include "order_detail_statements.h"
 #include "order_detail_texts.h"
+#include "screen_controls.h"
 
 #include "framework/DBCheckBox.h"
 #include "framework/DBDateEdit.h"
@@ -36,30 +38,11 @@ using namespace detail_texts;
 // Tags after the template's buttons, in the order the tool bar packs them.
 enum Tag { TagPausar = 4, TagFechar, TagEncerrarOpTendal, TagLiberarProgramacao };
 
-template <typename Control>
-Control* bound(const char* name, const char* field, db::DataSource* source, QWidget* parent)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setDataSource(source);
-    control->setDataField(QString::fromLatin1(field));
-    return control;
-}
-
 QLabel* label(const char* name, QWidget* parent)
 {
     auto* created = new QLabel(parent);
     created->setObjectName(QString::fromLatin1(name));
     return created;
-}
-
-QToolButton* lookupButton(const char* name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QStringLiteral("..."));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 QFrame* panel(const char* name, QWidget* parent)
@@ -130,6 +113,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     createToolBarButtons();
     createHeader();
     createTabs();
+    createMixButtons();
     auto* layout = new QVBoxLayout(ClientArea);
     layout->addWidget(Panel1);
     layout->addWidget(pnlLoteAbateEtiqueta);
@@ -378,7 +362,9 @@ QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createItemsTab()
     cxGridItens->setCheckChangeHook([this](const framework::DatasetGridModel::CheckChange& change) {
         return shiftCellAccepted(change.fieldName, change.newValue, TurnoItemRecusado);
     });
-    (new QVBoxLayout(page))->addWidget(cxGridItens);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(createLabelPrintButton(page), 0, Qt::AlignLeft);
+    layout->addWidget(cxGridItens);
     return page;
 }
 
@@ -532,6 +518,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     gbGrupoManual->setTitle(text(ManualGroup));
     gbAutomatico->setTitle(text(AutomaticoGroup));
     B_AtualizaMateriaPrima->setText(text(AtualizarMateriaPrimaCaption));
+    b_imprime_etiqueta->setText(text(ImprimeEtiquetaCaption));
+    retranslateMixButtons();
     SpeedButton2->setText(text(ConsumoInsumosCaption));
     PageControlFechamento->setTabText(0, text(ItensProduzidosTab));
     PageControlFechamento->setTabText(1, text(MateriaPrimaConsumidaTab));

@@ -208,6 +208,19 @@ public:
     // A header shift check box was ticked or cleared.
     void chkTurnoClick(int shift);
 
+    // ---- identification labels
+    QToolButton* b_imprime_etiqueta = nullptr;
+    // The label of each selected item's product, in the order of selection.
+    void b_imprime_etiquetaClick();
+    // Prints the label the company's layout makes for one product.
+    void ImprimeEtiqueta(const QString& codigo_produto);
+
+    // ---- mix of cuts
+    QToolButton* SpeedButton4 = nullptr; // "Inclui Mix Corte"
+    QToolButton* SpeedButton6 = nullptr; // "Exclui Mix Corte"
+    void SpeedButton4Click();
+    void SpeedButton6Click();
+
     void B_PausarClick();
     void B_FecharClick();
     void B_NovoClick() override;
@@ -246,6 +259,12 @@ private:
     void createToolBarButtons();
     void createTabs();
     QWidget* createItemsTab();
+    QToolButton* createLabelPrintButton(QWidget* page);
+    void createMixButtons();
+    void retranslateMixButtons();
+    // Stores the pending change of a mix row and the items and raw material
+    // the order's mixes then need, all or nothing, and shows them.
+    void storeMixChange();
     QWidget* createRawMaterialTab();
     // Object names of an input tab and of its controls.
     struct InputsTabNames {

@@ -358,6 +358,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
     DBMemoJustificativa->setEnabled(edicao.justificationEnabled);
     enableUnlessReadOnly(B_AtualizaMateriaPrima, edicao.children);
     enableUnlessReadOnly(SpeedButton2, edicao.children);
+    enableUnlessReadOnly(b_imprime_etiqueta, edicao.labelPrint);
+    enableUnlessReadOnly(SpeedButton4, edicao.children);
+    enableUnlessReadOnly(SpeedButton6, edicao.children);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabMateriaPrima()

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
+
+#include "schedule/TF_ProgramacaoOrdemProducao.h"
+
+#include "framework/DBLookupComboBox.h"
+#include "framework/TF_PesquisaGlobal5.h"
+
+#include "module/TDataModule_Library.h"
+#include "module/handler_guard.h"
+
+#include "db/dataset.h"
+#include "db/session.h"
+
+#include "support/scripted_message_service.h"
+#include "support/test_application.h"
+#include "support/test_database.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// Company 1 of the session's login, a deboning line 1 it may plan and order 1
+// of that line programmed for today; the detail screen is reached as the user
+// reaches it, through the schedule list of the line.
+class OrderScreen : public ::testing::Test {
+protected:
+    using Detail = pcp::order::TF_ProgramacaoOrdemProducaoDetalhe;
+    using List = pcp::schedule::TF_ProgramacaoOrdemProducao;
+
+    void SetUp() override
+    {
+        dataModule.bindHostSession(db.connection());
+        pcp::module::setUnhandledExceptionHandler(
+            [this](const std::exception& error) { errors << QString::fromUtf8(error.what()); });
+        lookup = std::make_unique<pcp::framework::TF_PesquisaGlobal5>();
+        pcp::framework::registerF_PesquisaGlobal5(lookup.get());
+        run("insert into valto_fis.empresa (codigo_empresa, razao_social) values (1, 'Empresa 1')");
+        run("insert into valto.usuario_empresa values (valto.usuario(), 1)");
+        run("select pkg_valto.set_empresa(1)");
+        run("insert into valto_pcp.parametros (codigo_empresa, finaliza_ordem_automatico, usa_ordem_producao_generica)"
+            " values (1, 1, 0)");
+        run("insert into valto_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, pesagem,"
+            " operacao_producao) values (1, 1, 'Linha 1', 'D', 1, 1)");
+        run("insert into valto_pcp.usuario_linha_producao values (1, valto.usuario())");
+        run("insert into valto_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, data_programacao,"
+            " descricao, prioridade, origem, operacao, situacao, liberado, quantidade)"
+            " values (1, 1, 1, valto.sysdate()::date, 'Ordem 1', 1, 'P', 'P', 'A', 0, 10)");
+    }
+
+    void TearDown() override
+    {
+        pcp::framework::registerF_PesquisaGlobal5(nullptr);
+        pcp::module::setUnhandledExceptionHandler(nullptr);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    }
+
+    void run(const QString& sql) { dataModule.Database1().execute(sql); }
+    void run(const char* sql) { run(QString::fromUtf8(sql)); }
+
+    // Runs `act` on order 1 shown in the detail screen.
+    void onOrder(const std::function<void(Detail&)>& act)
+    {
+        List list;
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        list.DBLookupComboBox1->setKeyValue(1);
+        list.B_LocalizaClick();
+        ASSERT_TRUE(list.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
+        bool shown = false;
+        messages.queueModal([&](QWidget& window) {
+            auto& detail = dynamic_cast<Detail&>(window);
+            detail.show();
+            shown = true;
+            act(detail);
+            detail.hide();
+            return 0;
+        });
+        pcp::module::runGuarded([&] { list.B_AlteraClick(); });
+        EXPECT_TRUE(shown) << "the detail screen was not opened";
+    }
+
+    // The texts of the message boxes shown so far, modal windows left out.
+    QStringList boxes() const
+    {
+        QStringList texts;
+        for (const ScriptedMessageService::ShownBox& box : messages.shown())
+            if (box.kind != ScriptedMessageService::BoxKind::Modal)
+                texts << box.text;
+        return texts;
+    }
+
+    QString stored(const QString& sql) const { return pcp::test::CheckConnection(db).scalar(sql); }
+    QString stored(const char* sql) const { return stored(QString::fromUtf8(sql)); }
+
+    const bool applicationReady = [] { pcp::test::ensureApplication(); return true; }();
+    pcp::test::TestDatabase db;
+    pcp::module::TDataModule_Library dataModule{QString()};
+    ScriptedMessageService messages;
+    std::unique_ptr<pcp::framework::TF_PesquisaGlobal5> lookup;
+    QStringList errors;
+};
