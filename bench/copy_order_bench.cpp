@@ -1,6 +1,6 @@
 // Copying an order of 20 items, 10 raw-material lines and 40 inputs once and
-// 30 times with the database routine (one statement each, rolled back after
-// every iteration), and the time per copy of the 30 against the single copy.
+// 30 times with the database routine (one statement each, in a transaction
+// rolled back after every iteration), and the time per copy of the 30 against the single copy.
 
 #include "test_database.h"
 
@@ -25,8 +25,8 @@ pcp::test::TestDatabase& database()
             "INSERT INTO valto_ven.produto (sequencial_produto, codigo_produto, descricao, sequencial_linha, codigo_material)"
             " SELECT g, 'P' || g, 'PRODUTO ' || g, 1, 1 FROM generate_series(1, 20) g",
             "INSERT INTO valto_pcp.procedencia (id_procedencia, descricao) VALUES (1, 'PROPRIA')",
-            "INSERT INTO valto_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, data_programacao,"
-            " descricao, prioridade, origem, operacao) VALUES (1, 1, 10, '2030-05-10', 'DESOSSA', 1, 'P', 'P')",
+            "INSERT INTO valto_pcp.tabela_pcp (codigo_empresa, id_linha_producao, data_programacao, descricao,"
+            " prioridade, origem, operacao) VALUES (1, 10, '2030-05-10', 'DESOSSA', 1, 'P', 'P')",
             "INSERT INTO valto_pcp.item_tabela_pcp (id_tabela_pcp, codigo_empresa, sequencial_produto,"
             " tipo_unidade_medida, quantidade_produzir) SELECT 1, 1, g, 'U', g * 10 FROM generate_series(1, 20) g",
             "INSERT INTO valto_pcp.ordem_producao (id_tabela_pcp, codigo_empresa, sequencial_produto, id_procedencia,"
@@ -51,12 +51,13 @@ void BM_CopyOrder(benchmark::State& state)
     for (auto _ : state) {
         PQclear(PQexec(connection, "BEGIN"));
         PGresult* result = PQexec(connection, call.c_str());
-        if (PQresultStatus(result) != PGRES_TUPLES_OK)
+        const bool failed = PQresultStatus(result) != PGRES_TUPLES_OK;
+        if (failed)
             state.SkipWithError(PQresultErrorMessage(result));
         PQclear(result);
-        state.PauseTiming();
         PQclear(PQexec(connection, "ROLLBACK"));
-        state.ResumeTiming();
+        if (failed)
+            break;
     }
     state.counters["copies"] = static_cast<double>(state.range(0));
 }
