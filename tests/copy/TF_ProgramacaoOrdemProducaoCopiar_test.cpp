@@ -206,9 +206,10 @@ TEST_F(CopyOrders, SeveralCopiesOfOneOrderAndOnlyWhileTheBoxIsTicked)
     EXPECT_EQ(copies(false, 3), 1) << "unticked, one copy";
 }
 
+// Order 2 has no description: its number is what the copy asks about.
 TEST_F(CopyOrders, ALineWithProductionOnTheScheduleDateCopiesWithThatDate)
 {
-    addOrder(2, 11, 0);
+    addOrder(2, 11, 0, QStringLiteral("descricao = null"));
     addItems(2, {1});
     const auto list = openList(11);
     selectInPlanner(*list, QStringLiteral("O2"));
@@ -218,6 +219,7 @@ TEST_F(CopyOrders, ALineWithProductionOnTheScheduleDateCopiesWithThatDate)
         set(dialog, "DATA_PRODUCAO", today());
         set(dialog, "DATA_PROGRAMACAO", day);
     }));
+    EXPECT_EQ(boxesSince(0).value(0).text, QStringLiteral("Deseja copiar a(s) ordem(ns) de produção 2 ?"));
     EXPECT_EQ(stored("select string_agg(distinct i.data_producao::date::text, ',') from valto_pcp.item_tabela_pcp i"
                      " where i.id_tabela_pcp > 2"),
               day.toString(Qt::ISODate));
