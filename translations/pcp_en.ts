@@ -52,6 +52,109 @@
     </message>
 </context>
 <context>
+    <name>pcp::copy::TF_ProgramacaoOrdemProducaoCopiar</name>
+    <message>
+        <source>Copiar Ordem Produção...</source>
+        <translation>Copy Production Order...</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Origem</source>
+        <translation>Source Production Order</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Label Date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Copiar Matéria-Prima</source>
+        <translation>Copy Raw Material</translation>
+    </message>
+    <message>
+        <source>Mais de uma Cópia</source>
+        <translation>More than one Copy</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Linha de Produção não  existe  ou está  desativada</source>
+        <translation>Production Line does not  exist  or is  inactive</translation>
+    </message>
+    <message>
+        <source>Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!</source>
+        <translation>No Production Order was selected to be copied! Please check!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a(s) ordem(ns) de produção %1 ?</source>
+        <translation>Do you want to copy the production order(s) %1 ?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>Attention! Invalid Production Date! The Date must be equal to or later than the Slaughter Date.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
+        <translation>Enter a production date on or after %1 (schedule date minus %2 days)</translation>
+    </message>
+    <message>
+        <source>Ordem produção inválida !</source>
+        <translation>Invalid production order !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATTENTION: The schedule date is required !</translation>
+    </message>
+    <message>
+        <source>A quantidade de cópias deve ser um número inteiro de 1 a 100!</source>
+        <translation>The number of copies must be a whole number from 1 to 100!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido a existência de mais de um item do mesmo.</source>
+        <translation>ATTENTION: This production order has product(s) that will not be copied because it has more than one item of them.</translation>
+    </message>
+    <message>
+        <source>Abaixo segue relação dos produtos: </source>
+        <translation>The products are listed below: </translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>Do you want to Continue ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia de rendimento!</source>
+        <translation>ATTENTION: This Production Order cannot be copied, problems with the yield family's registration!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!</source>
+        <translation>ATTENTION: This production order has product(s) that will not be copied! Product(s) not registered for the yield family!</translation>
+    </message>
+</context>
+<context>
     <name>pcp::entry::AccountingInconsistencyReport</name>
     <message>
         <source>Relação Inconsistências Contabilização</source>
@@ -645,6 +748,177 @@ Valid format : DD/MM/YYYY</translation>
     <message>
         <source>Advertência</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::mother::TF_ProgramacaoOrdemProducaoDetalheMae</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Mother Production Order</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>Mother PO</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Created By</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Closed By</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>Related POs</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Slaughter Schedule</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Leftovers</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Items to Produce</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Other Inputs</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Remove Item</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Qtde Consumida</source>
+        <translation>Qty Consumed</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>To Schedule</translation>
+    </message>
+    <message>
+        <source>Qtde Produzida</source>
+        <translation>Qty Produced</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Planned Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Theoretical Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Actual Consumption</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Cattle Farmer</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>Attention! Yield family not registered in the System!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>The schedule date is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>The Family is required!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>Do you want to delete the selected record?</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1741,10 @@ Date</translation>
     <message>
         <source>ATENÇÃO: Usuário sem permissão para alterar a Ordem de Produção !</source>
         <translation>ATTENTION: User not allowed to change the Production Order!</translation>
+    </message>
+    <message>
+        <source>Atenção! <byte value="xd"/><byte value="xd"/>Selecione uma OP Válida...</source>
+        <translation>Attention! <byte value="xd"/><byte value="xd"/>Select a valid PO...</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,109 @@
     </message>
 </context>
 <context>
+    <name>pcp::copy::TF_ProgramacaoOrdemProducaoCopiar</name>
+    <message>
+        <source>Copiar Ordem Produção...</source>
+        <translation>Copiar Orden de Producción...</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Origem</source>
+        <translation>Orden de Producción Origen</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Fecha Etiqueta</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Copiar Matéria-Prima</source>
+        <translation>Copiar Materia Prima</translation>
+    </message>
+    <message>
+        <source>Mais de uma Cópia</source>
+        <translation>Más de una Copia</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Linha de Produção não  existe  ou está  desativada</source>
+        <translation>Línea de Producción no  existe  o está  desactivada</translation>
+    </message>
+    <message>
+        <source>Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!</source>
+        <translation>¡No se seleccionó ninguna Orden de Producción para copiar! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a(s) ordem(ns) de produção %1 ?</source>
+        <translation>¿Desea copiar la(s) orden(es) de producción %1 ?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>¡Atención! ¡Fecha de Producción inválida! La Fecha debe ser igual o mayor que la Fecha de Faena.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!</source>
+        <translation>¡Operación no permitida!</translation>
+    </message>
+    <message>
+        <source>Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
+        <translation>Informe una fecha de producción mayor o igual a %1 (fecha de programación menos %2 días)</translation>
+    </message>
+    <message>
+        <source>Ordem produção inválida !</source>
+        <translation>¡Orden producción inválida !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATENCIÓN: ¡Es necesario informar la fecha de programación !</translation>
+    </message>
+    <message>
+        <source>A quantidade de cópias deve ser um número inteiro de 1 a 100!</source>
+        <translation>¡La cantidad de copias debe ser un número entero de 1 a 100!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido a existência de mais de um item do mesmo.</source>
+        <translation>ATENCIÓN: En esta orden de producción, existe(n) producto(s) que no será(n) copiado(s) debido a la existencia de más de un ítem del mismo.</translation>
+    </message>
+    <message>
+        <source>Abaixo segue relação dos produtos: </source>
+        <translation>A continuación la relación de los productos: </translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>¿Desea Continuar ?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia de rendimento!</source>
+        <translation>ATENCIÓN: ¡Esta Orden de Producción no puede ser copiada, problemas con el registro de la familia de rendimiento!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!</source>
+        <translation>ATENCIÓN: ¡En esta orden de producción, existe(n) producto(s) que no será(n) copiado(s)! ¡Producto(s) no registrado(s) para la familia de rendimiento!</translation>
+    </message>
+</context>
+<context>
     <name>pcp::entry::AccountingInconsistencyReport</name>
     <message>
         <source>Relação Inconsistências Contabilização</source>
@@ -645,6 +748,177 @@ Formato válido : DD/MM/AAAA</translation>
     <message>
         <source>Advertência</source>
         <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::mother::TF_ProgramacaoOrdemProducaoDetalheMae</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Orden de Producción Madre</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario Cierre</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>OPs Relacionadas</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Escala de Faena</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Sobras</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Ítems a Producir</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Otros Insumos</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Excluye Ítem</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Qtde Consumida</source>
+        <translation>Cant. Consumida</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>A Programar</translation>
+    </message>
+    <message>
+        <source>Qtde Produzida</source>
+        <translation>Cant. Producida</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Consumo Previsto</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Consumo Teórico</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Consumo Real</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>¡Atención! ¡Familia de rendimiento no registrada en el Sistema!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>¡Es necesario informar la Familia!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>¿Desea excluir el registro seleccionado?</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1741,10 @@ Fecha</translation>
     <message>
         <source>ATENÇÃO: Usuário sem permissão para alterar a Ordem de Produção !</source>
         <translation>ATENCIÓN: ¡Usuario sin permiso para cambiar la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! <byte value="xd"/><byte value="xd"/>Selecione uma OP Válida...</source>
+        <translation>¡Atención! <byte value="xd"/><byte value="xd"/>Seleccione una OP Válida...</translation>
     </message>
 </context>
 </TS>

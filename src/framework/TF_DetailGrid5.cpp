@@ -320,7 +320,7 @@ bool TF_DetailGrid5::settlePendingChangesOnClose()
         return true;
     if (editing(*MainTable))
         ExecutaOnExit();
-    if (!MainTable->updatesPending() && !module::RegistroAlterado(MainTable))
+    if (!MainTable->updatesPending() && !module::RegistroAlterado(MainTable) && !hasPendingWork())
         return true;
     switch (module::messages().askYesNoCancel(text(IDS_1), text(Confirmacao))) {
     case module::MessageService::Answer::Yes:

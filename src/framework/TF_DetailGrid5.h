@@ -93,6 +93,9 @@ protected:
     // written: 0 after a save, 1 after a delete. Screens write dependent rows.
     virtual void OnCommit(int /*flag*/) {}
     virtual void OnCancel() {}
+    // Work beyond the row that only a save stores; leaving asks about it as
+    // about a changed row.
+    virtual bool hasPendingWork() const { return false; }
     // The screen's own show handler; not run while the screen is read-only.
     virtual void FormShow() {}
     // Whether the user may write the row being edited: a new row needs the

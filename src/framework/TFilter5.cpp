@@ -41,10 +41,15 @@ void TFilter5::closeAfterExitRule(int result)
         bool& flag;
         ~Reset() { flag = false; }
     } reset{closing_};
+    runFocusedExitRule();
+    done(result);
+}
+
+void TFilter5::runFocusedExitRule()
+{
     if (DataAwareControl* control = DataAwareControl::containing(QApplication::focusWidget());
         control && isAncestorOf(&control->widget()))
         control->runExitHandler();
-    done(result);
 }
 
 void TFilter5::retranslate()

@@ -20,6 +20,8 @@ public:
 
 protected:
     void retranslate() override;
+    // Runs the focused control's exit rule, as if the focus had left it.
+    void runFocusedExitRule();
 
 private:
     // Runs the focused control's exit rule, then closes with `result`; a

@@ -5,6 +5,7 @@
 #include "schedule_printout.h"
 
 #include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
+#include "mother/TF_ProgramacaoOrdemProducaoDetalheMae.h"
 #include "order/dataset_values.h"
 
 #include "db/wall_clock.h"
@@ -220,18 +221,9 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent)
                          QStringLiteral("  join valto_pcp.linha_producao l on l.id_linha_producao = m.id_linha_producao"),
                          QStringLiteral("  left join valto_pcp.familia f on f.id_familia = m.id_familia"),
                          QStringLiteral(" where m.id_tabela_pcp_mae = :ID_TABELA_PCP_MAE::bigint")});
-    updTabelaMae_.setSql(db::UpdateKind::Delete,
-                         {QStringLiteral("delete from valto_pcp.tabela_pcp_mae"),
-                          QStringLiteral(" where id_tabela_pcp_mae = :OLD_ID_TABELA_PCP_MAE::bigint")});
-    Q_TabelaMae->setUpdateStatements(&updTabelaMae_);
-    // The orders of a deleted mother stay, free of it.
-    Q_TabelaMae->beforeDelete = [&session](db::Dataset& mother) {
-        session.execute(QStringLiteral("UPDATE VALTO_PCP.TABELA_PCP SET ID_TABELA_PCP_MAE = null\n"
-                                       " WHERE ID_TABELA_PCP_MAE = $1"),
-                        {mother.fieldByName(QStringLiteral("ID_TABELA_PCP_MAE")).value()});
-    };
     bindMainTable();
     F_ProgramacaoOrdemProducaoDetalhe = new order::TF_ProgramacaoOrdemProducaoDetalhe(*Q_Empresa, this);
+    F_ProgramacaoOrdemProducaoDetalheMae = new mother::TF_ProgramacaoOrdemProducaoDetalheMae(*Q_TabelaMae, *Q_Empresa, this);
     // An order's operation is chosen only while it is created.
     connect(MainTable, &db::Dataset::stateChanged, this, [this](db::DatasetState state) {
         if (state != db::DatasetState::Insert)
@@ -475,6 +467,8 @@ void TF_ProgramacaoOrdemProducao::createToolBarButtons()
     btnLiberarOP = addToolButton(QStringLiteral("btnLiberarOP"), TagLiberarOp);
     btnLiberarOP->hide();
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { module::runGuarded([this] { SpeedButton1Click(); }); });
+    connect(b_copiar, &QToolButton::clicked, this, [this] { module::runGuarded([this] { b_copiarClick(); }); });
+    connect(btnOPMae, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnOPMaeClick(); }); });
 }
 
 void TF_ProgramacaoOrdemProducao::retranslate()
@@ -613,6 +607,9 @@ void TF_ProgramacaoOrdemProducao::updateOrderButtons()
         btnLiberarOP->setText(text(OrderSelection::releaseCaption(fieldValue(*MainTable, "LIBERADO").toInt() != 0)));
     for (QToolButton* button : {b_copiar, B_Print, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP})
         button->setEnabled(order);
+    // Copies are new orders.
+    if (NO_Insert)
+        b_copiar->setEnabled(false);
 }
 
 bool TF_ProgramacaoOrdemProducao::industrialisedSelectionChanged(int row, const QVariant& value)
@@ -739,6 +736,8 @@ void TF_ProgramacaoOrdemProducao::Ativa_Desativa_Botoes()
         B_Novo->setEnabled(false);
         Novo1->setEnabled(false);
     }
+    // A mother order is a new row too.
+    btnOPMae->setEnabled(B_Novo->isEnabled());
 }
 
 QString TF_ProgramacaoOrdemProducao::currentLineProcessType() const
@@ -861,6 +860,11 @@ void TF_ProgramacaoOrdemProducao::B_AlteraClick()
     try {
         if (currentRowIsOrder())
             F_ProgramacaoOrdemProducaoDetalhe->AlteraRegistro(*MainTable);
+        else if (MainTable->isActive() && !MainTable->isEmpty()) {
+            F_ProgramacaoOrdemProducaoDetalheMae->usuarioFechamento = fieldValue(*MainTable, "USUARIO_FECHAMENTO");
+            F_ProgramacaoOrdemProducaoDetalheMae->alteraOpMae(fieldValue(*MainTable, "ID_TABELA_PCP_MAE"),
+                                                             fieldValue(*MainTable, "TIPO").toString());
+        }
     } catch (...) {
         // The list is reloaded after a failed edit too; an error of that
         // reload is shown on its own, and the edit's error goes on.
@@ -884,26 +888,32 @@ void TF_ProgramacaoOrdemProducao::excluiOpMae()
     if (module::messages().askYesNo(text(ExcluirOpMae).arg(id.toString()), text(ConfirmacaoTitle))
         != module::MessageService::Answer::Yes)
         return;
-    Q_TabelaMae->close();
-    Q_TabelaMae->setParam(QStringLiteral("ID_TABELA_PCP_MAE"), id);
-    Q_TabelaMae->open();
-    if (Q_TabelaMae->isEmpty()) {
-        reopenMainTable();
-        return;
-    }
-    db::Session& session = module::DataModule_Library().Database1();
-    session.startTransaction();
     try {
-        Q_TabelaMae->deleteRecord();
-        Q_TabelaMae->applyUpdates();
-        session.commit();
+        F_ProgramacaoOrdemProducaoDetalheMae->excluiOpMae(id);
     } catch (...) {
-        session.rollback();
-        Q_TabelaMae->cancelUpdates();
+        module::runGuarded([this] { reopenMainTable(); });
         throw;
     }
-    Q_TabelaMae->commitUpdates();
-    Q_TabelaMae->close();
+    reopenMainTable();
+}
+
+void TF_ProgramacaoOrdemProducao::btnOPMaeClick()
+{
+    if (!btnOPMae->isEnabled())
+        return;
+    const bool rows = MainTable->isActive() && !MainTable->isEmpty();
+    F_ProgramacaoOrdemProducaoDetalheMae->usuarioFechamento =
+        rows ? fieldValue(*MainTable, "USUARIO_FECHAMENTO") : QVariant();
+    try {
+        // An empty list has no row to tell its kind: the tab does.
+        F_ProgramacaoOrdemProducaoDetalheMae->novaOpMae(rows ? fieldValue(*MainTable, "TIPO").toString()
+                                                        : PageControl1->currentWidget() == TabGenerica
+                                                            ? QStringLiteral("G")
+                                                            : QStringLiteral("P"));
+    } catch (...) {
+        module::runGuarded([this] { reopenMainTable(); });
+        throw;
+    }
     reopenMainTable();
 }
 

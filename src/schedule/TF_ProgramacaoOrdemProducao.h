@@ -25,6 +25,10 @@ namespace pcp::order {
 class TF_ProgramacaoOrdemProducaoDetalhe;
 }
 
+namespace pcp::mother {
+class TF_ProgramacaoOrdemProducaoDetalheMae;
+}
+
 namespace pcp::schedule {
 
 // The production schedule of a line: the window the host opens. Orders of the
@@ -46,7 +50,7 @@ public:
     db::DataSource* DS_Empresa = nullptr;
     db::Dataset* Q_Parametros = nullptr;
     db::Dataset* Q_Funcionario = nullptr;
-    // One mother order, for deleting mother rows of the list.
+    // One mother order, which the mother-order screen edits.
     db::Dataset* Q_TabelaMae = nullptr;
 
     framework::DBLookupComboBox* DBLookupComboBox1 = nullptr;
@@ -82,6 +86,8 @@ public:
 
     // Edits the list's current order.
     order::TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe = nullptr;
+    // Creates, edits and deletes the list's mother orders.
+    mother::TF_ProgramacaoOrdemProducaoDetalheMae* F_ProgramacaoOrdemProducaoDetalheMae = nullptr;
 
     // New, edit and delete of orders run in the detail screen on MainTable.
     void B_NovoClick() override;
@@ -92,6 +98,10 @@ public:
     void B_PrintClick() override;
     // Computes the theoretical consumption of the line's company for "Data Base".
     void SpeedButton1Click();
+    // New orders from the current (or planner's) order, or from the ticked
+    // orders of the industrialised grid.
+    void b_copiarClick();
+    void btnOPMaeClick();
     // The template's rule, and "&Novo" off while the user has no permitted line.
     void Ativa_Desativa_Botoes() override;
 
@@ -115,7 +125,6 @@ protected:
     void retranslate() override;
 
 private:
-    db::UpdateStatements updTabelaMae_;
     std::array<bool, 4> shiftColumnsVisible_{};
     bool shiftBandVisible_ = false;
 

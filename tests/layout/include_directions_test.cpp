@@ -18,13 +18,19 @@ const QMap<QString, QStringList> mayInclude = {
     {QStringLiteral("framework"), {QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     {QStringLiteral("order"),
      {QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
-    // The list owns the order detail screen.
-    {QStringLiteral("schedule"),
+    // The mother-order screen shows the slaughter schedule as an order does.
+    {QStringLiteral("mother"),
      {QStringLiteral("order"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
       QStringLiteral("db")}},
+    {QStringLiteral("copy"),
+     {QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
+    // The list owns the order detail and mother-order screens and the copy dialog.
+    {QStringLiteral("schedule"),
+     {QStringLiteral("mother"), QStringLiteral("copy"), QStringLiteral("order"), QStringLiteral("framework"),
+      QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     {QStringLiteral("entry"),
-     {QStringLiteral("schedule"), QStringLiteral("order"), QStringLiteral("framework"), QStringLiteral("module"),
-      QStringLiteral("spreadsheet"), QStringLiteral("db")}},
+     {QStringLiteral("schedule"), QStringLiteral("mother"), QStringLiteral("copy"), QStringLiteral("order"),
+      QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
 };
 
 TEST(IncludeDirections, NoFolderIncludesFromAFolderAboveIt)

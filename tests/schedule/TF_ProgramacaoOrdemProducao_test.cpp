@@ -1,5 +1,6 @@
 #include "schedule/TF_ProgramacaoOrdemProducao.h"
 #include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
+#include "mother/TF_ProgramacaoOrdemProducaoDetalheMae.h"
 #include "schedule/order_planner_look.h"
 
 #include "framework/DBLookupComboBox.h"
@@ -742,7 +743,7 @@ TEST_F(ScheduleList, EveryControlCarriesItsDomainNameAsObjectName)
         {"SpeedButton1", screen.SpeedButton1},
         {"btnLiberarOP", screen.btnLiberarOP},
         {"Localiza1", screen.Localiza1},
-    }, screen.F_ProgramacaoOrdemProducaoDetalhe);
+    }, {screen.F_ProgramacaoOrdemProducaoDetalhe, screen.F_ProgramacaoOrdemProducaoDetalheMae});
 }
 
 TEST(OrderPlannerLook, ColoursFollowKindReleaseProcessingAndSituation)

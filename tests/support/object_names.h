@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <algorithm>
 #include <QObject>
 #include <gtest/gtest.h>
 
@@ -10,14 +11,14 @@
 namespace pcp::test {
 
 // Fails unless each object is the only one below `root` carrying its name,
-// leaving out the objects below `apart` (a screen `root` owns, whose controls
-// have names of their own).
+// leaving out the objects below those `apart` (screens `root` owns, whose
+// controls have names of their own).
 inline void expectNamedObjects(const QObject& root, std::initializer_list<std::pair<const char*, QObject*>> named,
-                               const QObject* apart = nullptr)
+                               std::initializer_list<const QObject*> apart = {})
 {
     const auto below = [apart](const QObject* object) {
         for (; object; object = object->parent())
-            if (object == apart)
+            if (std::find(apart.begin(), apart.end(), object) != apart.end())
                 return true;
         return false;
     };
@@ -25,8 +26,7 @@ inline void expectNamedObjects(const QObject& root, std::initializer_list<std::p
         SCOPED_TRACE(name);
         ASSERT_NE(object, nullptr);
         QList<QObject*> found = root.findChildren<QObject*>(QString::fromLatin1(name));
-        if (apart)
-            found.removeIf(below);
+        found.removeIf(below);
         EXPECT_EQ(found, QList<QObject*>{object});
     }
 }
