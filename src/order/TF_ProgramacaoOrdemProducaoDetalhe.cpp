@@ -138,9 +138,9 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     layout->addWidget(PageControl1, 1);
     FirstTabField = DBEditDescricao;
     resize(960, 681);
-    // A child line is written as soon as it is posted, unless a save's
-    // transaction writes it.
-    for (db::Dataset* lines : {Q_ItemTabelaPCP, Q_MateriaPrima})
+    // A raw-material line is written as soon as it is posted, unless a save's
+    // transaction writes it; items have rules of their own after a post.
+    for (db::Dataset* lines : {Q_MateriaPrima})
         lines->afterPost = [](db::Dataset& posted) {
             if (posted.session().inTransaction())
                 return;
@@ -372,13 +372,12 @@ QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createItemsTab()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabItensProduzir"));
     cxGridItens = grid("cxGridItens", DS_ItemTabelaPCP, page);
-    cxGridItens->setEditableHook([this](int, const framework::GridColumn& column) {
-        return edicao.header && isShiftColumn(column.fieldName);
-    });
     cxGridItens->setCheckChangeHook([this](const framework::DatasetGridModel::CheckChange& change) {
         return shiftCellAccepted(change.fieldName, change.newValue, TurnoItemRecusado);
     });
-    (new QVBoxLayout(page))->addWidget(cxGridItens);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(createItemButtons(page));
+    layout->addWidget(cxGridItens);
     return page;
 }
 
@@ -536,6 +535,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     PageControlFechamento->setTabText(0, text(ItensProduzidosTab));
     PageControlFechamento->setTabText(1, text(MateriaPrimaConsumidaTab));
     retranslateTabs();
+    retranslateItems();
     setGridColumns();
     // New columns come with their default visibility: the order's rules apply again.
     if (isVisible() && MainTable && MainTable->isActive()) {
@@ -587,9 +587,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
     const GridColumn process = hidden("PROCESSO", ProcessoTitle);
     const GridColumn code = column("CODIGO_PRODUTO", CodigoTitle);
     const GridColumn quantity = column("QUANTIDADE", QuantidadeTitle);
-    cxGridItens->setColumns(shifts({process, code, column("NOME_PRODUTO", DescricaoTitle, 300),
-                                    column("QUANTIDADE_PRODUZIR", QuantidadeTitle)}));
-    cxGridItens->setBands({{text(TurnoCaption), shiftColumnNames()}});
+    setItemGridColumns();
     const GridColumn rawDescription = column("DESCRICAO_PRODUTO", DescricaoTitle, 300);
     cxGridMateriaPrima->setColumns(
         shifts({process, code, rawDescription, column("UNIDADE_MEDIDA", UnidadeTitle, 50), quantity}));

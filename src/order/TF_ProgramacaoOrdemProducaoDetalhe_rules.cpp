@@ -83,9 +83,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::enableUnlessReadOnly(QAction* item, boo
     item->setEnabled(enabled && !SavedObjects.active());
 }
 
-QString TF_ProgramacaoOrdemProducaoDetalhe::chosenLine(const char* field) const
+QVariant TF_ProgramacaoOrdemProducaoDetalhe::chosenLine(const char* field) const
 {
-    return currentValue(listLines_, field).toString();
+    return currentValue(listLines_, field);
 }
 
 bool TF_ProgramacaoOrdemProducaoDetalhe::tabVisible(QWidget* tab) const
@@ -356,6 +356,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
     DBMemoJustificativa->setVisible(edicao.justificationVisible);
     findChild<QLabel*>(QStringLiteral("LabelJustificativa"))->setVisible(edicao.justificationVisible);
     DBMemoJustificativa->setEnabled(edicao.justificationEnabled);
+    enableUnlessReadOnly(b_addItem, edicao.itemAdd);
+    enableUnlessReadOnly(b_excluiItem, edicao.itemDelete);
+    enableUnlessReadOnly(btnAlterarTara, edicao.itemTare);
     enableUnlessReadOnly(B_AtualizaMateriaPrima, edicao.children);
     enableUnlessReadOnly(SpeedButton2, edicao.children);
 }

@@ -16,15 +16,19 @@ const QMap<QString, QStringList> mayInclude = {
     {QStringLiteral("spreadsheet"), {QStringLiteral("db")}},
     {QStringLiteral("module"), {QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     {QStringLiteral("framework"), {QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
-    {QStringLiteral("order"),
+    // The item and raw-material editors work for the detail screen through an interface it implements.
+    {QStringLiteral("editors"),
      {QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
+    {QStringLiteral("order"),
+     {QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
+      QStringLiteral("db")}},
     // The list owns the order detail screen.
     {QStringLiteral("schedule"),
-     {QStringLiteral("order"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
+     {QStringLiteral("order"), QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
       QStringLiteral("db")}},
     {QStringLiteral("entry"),
-     {QStringLiteral("schedule"), QStringLiteral("order"), QStringLiteral("framework"), QStringLiteral("module"),
-      QStringLiteral("spreadsheet"), QStringLiteral("db")}},
+     {QStringLiteral("schedule"), QStringLiteral("order"), QStringLiteral("editors"), QStringLiteral("framework"),
+      QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
 };
 
 TEST(IncludeDirections, NoFolderIncludesFromAFolderAboveIt)

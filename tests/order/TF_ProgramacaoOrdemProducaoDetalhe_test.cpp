@@ -70,7 +70,9 @@ protected:
         run("insert into valto_pcp.familia (id_familia, codigo_familia, descricao, peso_medio, rendimento_total,"
             " tipo_processo, ativo) values (1, 'FD', 'Dianteiro', 250, 70, 'D', 1),"
             " (2, 'FI', 'Inativa', 100, 50, 'D', 0), (3, 'FM', 'Miudos', 2, 50, 'M', 1)");
-        run("insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao) values (1, 'P1', 'Produto')");
+        run("insert into valto_pcp.idioma (id_idioma, descricao) values (1, 'Português')");
+        run("insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao, id_idioma_etiqueta)"
+            " values (1, 'P1', 'Produto', 1)");
         run("insert into valto_pcp.procedencia (id_procedencia, descricao) values (1, 'Propria')");
     }
 
@@ -124,8 +126,10 @@ protected:
 
     void addItem(int id, int order, const QString& situation = QStringLiteral("A"))
     {
+        // Complete enough to pass the rules of a posted item.
         run(QStringLiteral("insert into valto_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa,"
-                           " sequencial_produto, situacao) values (%1, %2, 1, 1, '%3')")
+                           " sequencial_produto, situacao, id_idioma, qtd_minima_pecas, qtd_maxima_pecas,"
+                           " limite_minimo_peso, limite_maximo_peso) values (%1, %2, 1, 1, '%3', 1, 1, 1, 1, 1)")
                 .arg(id)
                 .arg(order)
                 .arg(situation));
