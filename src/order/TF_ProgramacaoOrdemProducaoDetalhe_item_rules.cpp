@@ -222,6 +222,21 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPBeforePost()
          {QStringLiteral("ID_PROCESSO"), item("ID_PROCESSO")},
          {QStringLiteral("ID_PROCESSO_DESTINO"), item("ID_PROCESSO_DESTINO")}})};
 
+    // Quantities, weights and tares typed out of any sensible range never reach the rules.
+    const struct {
+        const char* field;
+        const char* caption;
+    } bounded[] = {{"QUANTIDADE_PRODUZIR", QuantidadeProduzirCampo}, {"LIMITE_MINIMO_PESO", PesoMinimoCampo},
+                   {"LIMITE_MAXIMO_PESO", PesoMaximoCampo},         {"QTD_MINIMA_PECAS", PecasMinimaCampo},
+                   {"QTD_MAXIMA_PECAS", PecasMaximaCampo},          {"TARA_EMBALAGEM", TaraPrimariaCampo},
+                   {"TARA_ORDEM_PRODUCAO", TaraSecundariaCampo},    {"TOLERANCIA", ToleranciaCampo},
+                   {"QUANTIDADE_PRODUZIDA_PALLET", QuantidadePalletCampo}};
+    for (const auto& [field, caption] : bounded) {
+        const double value = item(field).toDouble();
+        if (value < 0 || value > 999999999)
+            warn(text(ValorForaDoLimite).arg(text(caption)));
+    }
+
     // 1 to 4: counter-mark, priority, piece and weight limits
     if (item("EXIGE_CONTROLE_CONTRA_MARCA").toInt() == 1 && zeroOrNull(item("ID_OV_CONTRA_MARCA_ITEM")))
         warn(text(ContraMarcaObrigatoria));

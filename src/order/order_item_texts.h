@@ -171,6 +171,26 @@ inline const char* const DestinoPorKg =
 inline const char* const DestinoExcedido =
     QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!");
 
+inline const char* const ValorForaDoLimite =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Atenção! O campo \"%1\" aceita somente valores de 0 a 999.999.999.");
+inline const char* const QuantidadeProduzirCampo =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Quantidade a Produzir");
+inline const char* const PesoMinimoCampo =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Peso Mínimo");
+inline const char* const PesoMaximoCampo =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Peso Máximo");
+inline const char* const PecasMinimaCampo =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Qtde. Mínima Peças");
+inline const char* const PecasMaximaCampo =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Qtde Máxima Peças");
+inline const char* const TaraPrimariaCampo =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Tara Primária");
+inline const char* const TaraSecundariaCampo =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Tara Secundária");
+inline const char* const ToleranciaCampo =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Tolerância");
+inline const char* const QuantidadePalletCampo =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Quantidade Pallet");
 inline const char* const SelecioneItens =
     QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "É necessário selecionar o(s) item(s) a ser(em) excluídos!");
 inline const char* const ExcluirSelecionados =

@@ -229,6 +229,8 @@ TEST_F(OrderItems, APostedItemIsRefusedByTheFirstRuleItBreaks)
         QString message;
     };
     const Case cases[] = {
+        {"a negative quantity", QStringLiteral("quantidade_produzir = -5"), BoxKind::Warning,
+         QStringLiteral("Atenção! O campo \"Quantidade a Produzir\" aceita somente valores de 0 a 999.999.999.")},
         {"same product and priority as another item", QStringLiteral("prioridade_producao = 9"), BoxKind::Error,
          QStringLiteral("ATENÇÃO! Já existe um produto \"P1\" com a prioridade \"9\" cadastrado para está ordem de produção."
                         " Por favor verifique.")},
@@ -262,7 +264,7 @@ TEST_F(OrderItems, APostedItemIsRefusedByTheFirstRuleItBreaks)
             SCOPED_TRACE(c.what);
             run(QStringLiteral("update valto_pcp.item_tabela_pcp set %1 where id_item_tabela_pcp = 1").arg(c.columns));
             Detail::AtualizaMantendoPosicao(*detail.Q_ItemTabelaPCP);
-            editItem(detail, 1, "QUANTIDADE_PRODUZIR", 90);
+            editItem(detail, 1, "OBSERVACAO", QStringLiteral("alterado"));
             const qsizetype boxes = messages.shown().size();
             EXPECT_THROW(detail.Q_ItemTabelaPCP->post(), pcp::EAbort);
             ASSERT_EQ(messages.shown().size(), boxes + 1);
