@@ -239,6 +239,10 @@ public:
     // A header shift check box was ticked or cleared.
     void chkTurnoClick(int shift);
 
+    // Recomputes the order's inputs from its items' technical sheets
+    // (`encerrando` while the order is being ended) and reloads them.
+    void atualizaInsumos(bool encerrando);
+
     void B_PausarClick();
     void B_FecharClick();
     void B_NovoClick() override;

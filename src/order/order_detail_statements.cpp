@@ -488,6 +488,29 @@ QStringList orderInputsStatement()
     return lines;
 }
 
+db::UpdateStatements orderInputsUpdateStatements()
+{
+    return writesOf(QStringLiteral("valto_pcp.item_tabela_pcp_insumo"), QStringLiteral("id_item_tabela_pcp_insumo"),
+                    {{"id_item_tabela_pcp_insumo"}, {"codigo_material"}, {"codigo_unidade_medida"}, {"descartar"},
+                     {"requisicao"}, {"consumo_previsto"}, {"consumo_teorico"}, {"codigo_almoxarifado"},
+                     {"codigo_conta_contabil"}, {"codigo_objeto_custo"}, {"origem"},
+                     {"usuario", "coalesce(:USUARIO::varchar, valto.usuario())"},
+                     {"data_criacao", "coalesce(:DATA_CRIACAO::timestamp(0), valto.sysdate())"}, {"especie"}, {"id_tabela_pcp"}, {"permite_alteracao"}, {"sequencial_produto"},
+                     {"consumo_real", nullptr, nullptr, false},
+                     {"id_tabela_pcp_encerramento", "nullif(:ID_TABELA_PCP_ENCERRAMENTO::bigint, 0)", nullptr, false}});
+}
+
+QStringList productsWithoutSheetStatement()
+{
+    return {
+        QStringLiteral("select %1 distinct p.codigo_produto").arg(programTag),
+        QStringLiteral("  from valto_pcp.vw_ficha_tecnica_item_pcp f"),
+        QStringLiteral("  join valto_ven.produto p on p.sequencial_produto = f.sequencial_produto"),
+        QStringLiteral(" where f.id_tabela_pcp = :ID_TABELA_PCP::bigint and f.id_ficha_tecnica is null"),
+        QStringLiteral(" order by p.codigo_produto"),
+    };
+}
+
 QStringList cutMixesStatement()
 {
     return {
