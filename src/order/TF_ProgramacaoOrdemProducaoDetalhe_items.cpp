@@ -497,6 +497,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::itemWritten()
                                               " where id_item_tabela_pcp = :ID::bigint"),
                                {{QStringLiteral("ID"), item("ID_ITEM_TABELA_PCP")}});
     }
+    atualizaInsumos(false);
     // The header's save commits: it comes last so that everything above is in one write.
     saveHeaderAfterItem();
 }
@@ -540,6 +541,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPAfterDelete()
     shared.startTransaction();
     try {
         Q_ItemTabelaPCP->applyUpdates();
+        atualizaInsumos(false);
         if (shared.inTransaction())
             shared.commit();
     } catch (...) {
@@ -616,6 +618,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_excluiItemClick()
     try {
         const db::Result deleted = shared.executeNamed(deleteItemsStatement, parameters);
         kept += int(ids.size()) - deleted.rowCount();
+        // No input computed for a deleted item survives it.
+        atualizaInsumos(false);
         if (own)
             shared.commit();
     } catch (...) {

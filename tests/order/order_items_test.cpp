@@ -10,6 +10,7 @@
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/data_grid.h"
 #include "framework/grid_selection.h"
+#include "framework/grid_tree_view.h"
 
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
@@ -23,6 +24,7 @@
 #include "support/test_database.h"
 
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -202,6 +204,7 @@ TEST_F(OrderItems, ANewItemStartsFromTheLineAndFromTheNewestItemOfTheOrder)
                 EXPECT_EQ(field("CODIGO_PRODUTO"), c.product);
                 EXPECT_EQ(field("PRIORIDADE_PRODUCAO").toInt(), c.priority.toInt());
                 EXPECT_TRUE(editor.B_Novo->isEnabled());
+                messages.queueAnswer(pcp::module::MessageService::Answer::No); // "save the changes?"
                 editor.B_Sair->click();
                 return 0;
             });
@@ -349,9 +352,16 @@ TEST_F(OrderItems, DeletingSelectedItemsKeepsProducedOnesAndTouchesNoOtherOrder)
     addItem(4, 2);
     run("insert into valto_pcp.lote_entrada (id_tabela_pcp, id_item_tabela_pcp, sequencial_produto, producao, peso)"
         " values (1, 2, 1, 1, 25)");
-    // Inputs entered by hand: product 1 keeps an item, product 2 loses its only one.
+    // Both products take a box from their sheet. Inputs entered by hand ('M') and computed ('F'):
+    // product 1 keeps an item, product 2 loses its only one.
+    run("insert into valto_mat.unidade_medida values ('UN', 'Unidade')");
+    run("insert into valto_mat.material (codigo_material, nome, codigo_unidade_medida) values (10, 'Caixa', 'UN')");
+    run("insert into valto_pcp.ficha_tecnica (id_ficha_tecnica, descricao) values (1, 'Caixa')");
+    run("insert into valto_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnica, tipo, codigo_material, especie,"
+        " quantidade, codigo_unidade_medida) values (1, 1, 'M', 10, 'E', 1, 'UN')");
+    run("update valto_ven.produto set id_ficha_tecnica = 1");
     run("insert into valto_pcp.item_tabela_pcp_insumo (id_tabela_pcp, sequencial_produto, codigo_material, origem)"
-        " values (1, 1, 1, 'M'), (1, 2, 2, 'M'), (2, 1, 1, 'M')");
+        " values (1, 1, 1, 'M'), (1, 2, 2, 'M'), (2, 1, 1, 'M'), (1, 1, 10, 'F'), (1, 2, 10, 'F')");
     onDetail(1, [&](Detail& detail) {
         select(detail, {1, 2, 3});
         ASSERT_EQ(detail.cxGridItens->selection().count(), 3);
@@ -363,9 +373,10 @@ TEST_F(OrderItems, DeletingSelectedItemsKeepsProducedOnesAndTouchesNoOtherOrder)
     EXPECT_EQ(stored("select string_agg(id_item_tabela_pcp::text, ' ' order by id_item_tabela_pcp)"
                      "  from valto_pcp.item_tabela_pcp"),
               QStringLiteral("2 4"));
-    EXPECT_EQ(stored("select string_agg(id_tabela_pcp || ':' || sequencial_produto, ' ' order by id_tabela_pcp,"
-                     " sequencial_produto) from valto_pcp.item_tabela_pcp_insumo"),
-              QStringLiteral("1:1 2:1"));
+    EXPECT_EQ(stored("select string_agg(concat_ws(':', id_tabela_pcp, sequencial_produto, codigo_material, origem), ' '"
+                     " order by id_tabela_pcp, sequencial_produto, codigo_material) from valto_pcp.item_tabela_pcp_insumo"),
+              QStringLiteral("1:1:1:M 1:1:10:F 2:1:1:M"))
+        << "the deleted product's inputs go, computed and entered by hand; the surviving product keeps its own";
 }
 
 TEST_F(OrderItems, TheBoxTareOfTheSelectedItemsIsSetOrCleared)
