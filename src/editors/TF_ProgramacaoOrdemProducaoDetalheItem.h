@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+#include <exception>
+
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -246,6 +248,8 @@ private:
     db::Dataset& items_;
     // While a locked item is being opened nothing is written into it.
     bool openingLocked_ = false;
+    // The first error of an opening step, raised once every step has run.
+    std::exception_ptr openingError_;
 
     QVariant item(const char* field) const;
     void setItem(const char* field, const QVariant& value);

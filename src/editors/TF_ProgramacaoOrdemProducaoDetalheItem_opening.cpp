@@ -30,7 +30,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <exception>
 #include <functional>
+#include <utility>
 
 namespace pcp::editors {
 namespace {
@@ -231,6 +233,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
         || (items_.state() == db::DatasetState::Edit
             && (item("QUANTIDADE_PRODUZIDA").toDouble() > 0 || item("QTDE_ETIQUETA_INTERNA").toInt() > 0));
     openingLocked_ = vDesabilitaTodosCamposParaEdicao;
+    openingError_ = nullptr;
     DeferredMessages held;
     try {
         openingSteps();
@@ -241,16 +244,22 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
     }
     openingLocked_ = false;
     held.show();
+    // A step that failed let the others run; its error comes after the opening.
+    if (openingError_)
+        std::rethrow_exception(std::exchange(openingError_, nullptr));
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheItem::openingSteps()
 {
     // A step that refuses shows its message once the opening is complete and
     // leaves the next steps to run.
-    const auto step = [](const std::function<void()>& run) {
+    const auto step = [this](const std::function<void()>& run) {
         try {
             run();
         } catch (const EAbort&) {
+        } catch (...) {
+            if (!openingError_)
+                openingError_ = std::current_exception();
         }
     };
     const bool orderConcluded = host_.order("SITUACAO").toString() == QLatin1String("C");

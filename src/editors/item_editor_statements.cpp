@@ -64,7 +64,8 @@ QStringList productLine()
 
 QStringList slaughterDates()
 {
-    return {QStringLiteral("select /*PRG# 7180*/ o.data_abate, count(distinct o.data_abate) over () quantidade_datas_diferentes"),
+    // One row per date, so the count of the rows is the count of distinct dates.
+    return {QStringLiteral("select /*PRG# 7180*/ o.data_abate, count(*) over () quantidade_datas_diferentes"),
             QStringLiteral("  from valto_pcp.ordem_producao o"),
             QStringLiteral(" where o.id_tabela_pcp = :ID_TABELA_PCP::bigint and o.data_abate is not null"),
             QStringLiteral(" group by o.data_abate order by o.data_abate")};

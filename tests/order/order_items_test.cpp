@@ -429,7 +429,7 @@ TEST_F(OrderItems, AChangedLabelRegistrationLeavesAnAuditRow)
     });
     EXPECT_EQ(stored("select string_agg(concat_ws('|', usuario = valto.usuario(), form, action, observacao, campo,"
                      " valor_anterior, valor_atual), ' ') from valto.log_valto"),
-              QStringLiteral("true|F_ProgramacaoOrdemProducaoDetalhe|UPDATE|Ordem de Produção: 1; Produto: P1 - Picanha|"
+              QStringLiteral("t|F_ProgramacaoOrdemProducaoDetalhe|UPDATE|Ordem de Produção: 1; Produto: P1 - Picanha|"
                              "REGISTRO_ROTULO|SIF 10|SIF 11"))
         << "only a registration that had a value";
 }
