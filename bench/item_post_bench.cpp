@@ -36,6 +36,7 @@ Detail* shownDetail = nullptr;
 ScriptedMessageService* messages = nullptr;
 std::map<std::string, double> realTimes;
 std::map<std::string, long> statementsPerPost;
+std::string currentCase;
 
 QString scalar(const QString& sql)
 {
@@ -115,7 +116,7 @@ void postChangedItem(benchmark::State& state, int quantity)
 void BM_PostItem(benchmark::State& state)
 {
     int quantity = 100;
-    statementsPerPost[state.name()] = countStatements([&] { postChangedItem(state, ++quantity); });
+    statementsPerPost[currentCase] = countStatements([&] { postChangedItem(state, ++quantity); });
     for (auto _ : state)
         postChangedItem(state, ++quantity);
 }
@@ -178,6 +179,7 @@ int main(int argc, char** argv)
         scripted.queueModal([&, benchmarkName = name](QWidget& window) {
             shownDetail = &dynamic_cast<Detail&>(window);
             shownDetail->show();
+            currentCase = benchmarkName;
             benchmark::ClearRegisteredBenchmarks();
             benchmark::RegisterBenchmark(benchmarkName.c_str(), BM_PostItem)->Unit(benchmark::kMillisecond)->UseRealTime();
             benchmark::RunSpecifiedBenchmarks(&reporter);

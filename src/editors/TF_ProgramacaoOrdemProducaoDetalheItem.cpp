@@ -13,6 +13,7 @@
 #include "framework/DBNumericEdit.h"
 #include "framework/DBRadioGroup.h"
 #include "framework/data_grid.h"
+#include "framework/named_controls.h"
 
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
@@ -37,17 +38,10 @@
 namespace pcp::editors {
 namespace {
 
-using namespace item_editor_texts;
+using framework::bound;
+using framework::lookupButton;
 
-template <typename Control>
-Control* bound(const char* name, const char* field, db::DataSource* source, QWidget* parent)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setDataSource(source);
-    control->setDataField(QString::fromLatin1(field));
-    return control;
-}
+using namespace item_editor_texts;
 
 const char* const showsOnly = "showsOnly";
 
@@ -60,15 +54,6 @@ framework::DBEdit* description(const char* name, const char* field, db::DataSour
     edit->setMinimumWidth(260);
     edit->setProperty(showsOnly, true);
     return edit;
-}
-
-QToolButton* lookupButton(const char* name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QStringLiteral("..."));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 QLabel* caption(const char* name, QWidget* parent)

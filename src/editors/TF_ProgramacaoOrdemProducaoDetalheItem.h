@@ -5,6 +5,8 @@
 #include <QVariant>
 
 #include <exception>
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -272,6 +274,15 @@ private:
     void lockItem();
     void productExitSteps();
     void copyProductLabelDefaults();
+    // A label field of the item and the product registry's default for it.
+    struct ProductLayout {
+        const char* itemField;
+        const char* productField;
+        framework::DBEdit* edit;
+        QToolButton* button;
+        std::function<void()> exit;
+    };
+    std::vector<ProductLayout> productLayouts();
     QVariant lookup(const QString& sql, const QVariantMap& parameters, int resultColumn = 1);
 };
 

@@ -22,6 +22,7 @@
 #include "module/widget_helpers.h"
 
 #include "db/dataset.h"
+#include "db/dataset_reopen.h"
 #include "db/eabort.h"
 #include "db/result.h"
 #include "db/scratch_query.h"
@@ -41,19 +42,13 @@
 namespace pcp::editors {
 namespace {
 
+using db::reopen;
+
 using namespace item_editor_texts;
 
 db::Session& session()
 {
     return module::DataModule_Library().Database1();
-}
-
-void reopen(db::Dataset& query, const QVariantMap& parameters)
-{
-    query.close();
-    for (auto parameter = parameters.cbegin(); parameter != parameters.cend(); ++parameter)
-        query.setParam(parameter.key(), parameter.value());
-    query.open();
 }
 
 } // namespace

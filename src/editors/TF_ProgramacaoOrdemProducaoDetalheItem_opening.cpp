@@ -20,6 +20,7 @@
 #include "module/widget_helpers.h"
 
 #include "db/dataset.h"
+#include "db/dataset_reopen.h"
 #include "db/eabort.h"
 
 #include <QAbstractButton>
@@ -37,19 +38,13 @@
 namespace pcp::editors {
 namespace {
 
+using db::reopen;
+
 using namespace item_editor_texts;
 
 bool configured(const char* setting)
 {
     return module::ValorConfiguracao(QString::fromLatin1(setting)).toInt() == 1;
-}
-
-void reopen(db::Dataset& query, const QVariantMap& parameters)
-{
-    query.close();
-    for (auto parameter = parameters.cbegin(); parameter != parameters.cend(); ++parameter)
-        query.setParam(parameter.key(), parameter.value());
-    query.open();
 }
 
 } // namespace

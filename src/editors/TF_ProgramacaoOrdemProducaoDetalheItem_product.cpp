@@ -175,17 +175,9 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::productExitSteps()
     CarregaFichaTecnica();
 }
 
-void TF_ProgramacaoOrdemProducaoDetalheItem::copyProductLabelDefaults()
+std::vector<TF_ProgramacaoOrdemProducaoDetalheItem::ProductLayout> TF_ProgramacaoOrdemProducaoDetalheItem::productLayouts()
 {
-    setItem("ID_IDIOMA", product("ID_IDIOMA_ETIQUETA"));
-    DBEdit2Exit();
-    const struct {
-        const char* itemField;
-        const char* productField;
-        framework::DBEdit* edit;
-        QToolButton* button;
-        std::function<void()> exit;
-    } layouts[] = {
+    return {
         {"ID_LAYOUT_EXP", "ID_LAYOUT_TEST_PADRAO", DBEdit3, b_layoutP,
          [this] { layoutExit("ID_LAYOUT_EXP", "DESCRICAO_LAYOUT", true, LayoutInativo); }},
         {"ID_LAYOUT_EXP_SECUNDARIO", "ID_LAYOUT_TEST_SECUNDARIO", edtLayoutEtiquetaSecundaria, btnLayoutEtiquetaSecundaria,
@@ -200,7 +192,13 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::copyProductLabelDefaults()
         {"ID_LAYOUT_ETIQUETA_PALLET", "ID_LAYOUT_ETQ_PALLET", edtLayoutEtiquetaPallet, btnLayoutEtiquetaPallet,
          [this] { layoutExit("ID_LAYOUT_ETIQUETA_PALLET", "DESC_LAYOUT_ETQ_PALLET", false, LayoutPalletInativo); }},
     };
-    for (const auto& layout : layouts) {
+}
+
+void TF_ProgramacaoOrdemProducaoDetalheItem::copyProductLabelDefaults()
+{
+    setItem("ID_IDIOMA", product("ID_IDIOMA_ETIQUETA"));
+    DBEdit2Exit();
+    for (const ProductLayout& layout : productLayouts()) {
         const QVariant value = product(layout.productField);
         setItem(layout.itemField, value);
         layout.exit();
@@ -275,29 +273,10 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::BloqueiaLayoutsProduto()
     if (!itemEditing())
         return;
     reopenProduct();
-    const struct {
-        const char* itemField;
-        const char* productField;
-        framework::DBEdit* edit;
-        QToolButton* button;
-        std::function<void()> exit;
-    } pairs[] = {
-        {"ID_IDIOMA", "ID_IDIOMA_ETIQUETA", DBEdit2, b_idioma, [this] { DBEdit2Exit(); }},
-        {"ID_LAYOUT_EXP", "ID_LAYOUT_TEST_PADRAO", DBEdit3, b_layoutP,
-         [this] { layoutExit("ID_LAYOUT_EXP", "DESCRICAO_LAYOUT", true, LayoutInativo); }},
-        {"ID_LAYOUT_EXP_SECUNDARIO", "ID_LAYOUT_TEST_SECUNDARIO", edtLayoutEtiquetaSecundaria, btnLayoutEtiquetaSecundaria,
-         [this] { layoutExit("ID_LAYOUT_EXP_SECUNDARIO", "DESCRICAO_LAYOUT_SECUNDARIO", true, LayoutInativo); }},
-        {"ID_LAYOUT_ETQ_INTERNA", "ID_LAYOUT_ETQ_INTERNA", edtLayoutEtiquetaInterna, btnLayoutEtiquetaInterna,
-         [this] { internalLayoutExit("ID_LAYOUT_ETQ_INTERNA", "DESCRICAO_LAYOUT_INTERNA", edtLayoutEtiquetaInterna); }},
-        {"ID_LAYOUT_ETQ_INTERNA_SEC", "ID_LAYOUT_ETQ_INTERNA_SEC", EdtLayoutEtiquetaInternaSecundaria,
-         BtnEtiquetaInternaSecundaria,
-         [this] {
-             internalLayoutExit("ID_LAYOUT_ETQ_INTERNA_SEC", "DESC_LAYOUT_ETQ_INTERNA_SEC", EdtLayoutEtiquetaInternaSecundaria);
-         }},
-        {"ID_LAYOUT_ETIQUETA_PALLET", "ID_LAYOUT_ETQ_PALLET", edtLayoutEtiquetaPallet, btnLayoutEtiquetaPallet,
-         [this] { layoutExit("ID_LAYOUT_ETIQUETA_PALLET", "DESC_LAYOUT_ETQ_PALLET", false, LayoutPalletInativo); }},
-    };
-    for (const auto& pair : pairs) {
+    std::vector<ProductLayout> pairs = productLayouts();
+    pairs.insert(pairs.begin(),
+                 ProductLayout{"ID_IDIOMA", "ID_IDIOMA_ETIQUETA", DBEdit2, b_idioma, [this] { DBEdit2Exit(); }});
+    for (const ProductLayout& pair : pairs) {
         const QVariant value = item(pair.itemField);
         if (filled(value) && value.toLongLong() == product(pair.productField).toLongLong())
             enableField(pair.edit, pair.button, false);

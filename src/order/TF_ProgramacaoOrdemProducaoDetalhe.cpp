@@ -12,6 +12,7 @@
 #include "framework/DBNumericEdit.h"
 #include "framework/DBRadioGroup.h"
 #include "framework/data_grid.h"
+#include "framework/named_controls.h"
 
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
@@ -31,35 +32,19 @@
 namespace pcp::order {
 namespace {
 
+using framework::bound;
+using framework::lookupButton;
+
 using namespace detail_texts;
 
 // Tags after the template's buttons, in the order the tool bar packs them.
 enum Tag { TagPausar = 4, TagFechar, TagEncerrarOpTendal, TagLiberarProgramacao };
-
-template <typename Control>
-Control* bound(const char* name, const char* field, db::DataSource* source, QWidget* parent)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setDataSource(source);
-    control->setDataField(QString::fromLatin1(field));
-    return control;
-}
 
 QLabel* label(const char* name, QWidget* parent)
 {
     auto* created = new QLabel(parent);
     created->setObjectName(QString::fromLatin1(name));
     return created;
-}
-
-QToolButton* lookupButton(const char* name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QStringLiteral("..."));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 QFrame* panel(const char* name, QWidget* parent)

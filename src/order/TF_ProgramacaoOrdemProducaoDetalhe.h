@@ -357,7 +357,8 @@ private:
     void Q_ItemTabelaPCPBeforeEdit();
     void Q_ItemTabelaPCPBeforePost();
     void Q_ItemTabelaPCPAfterPost();
-    void Q_ItemTabelaPCPAfterDelete();
+    // Writes a posted (or deleted) item in a transaction of its own with what follows it, then commits.
+    void writeItemChange(bool posted);
     // The grid's sales-order cell: lookup and typed value.
     void itemSalesOrderLookup();
     void writeLabelRegistrationAudit();

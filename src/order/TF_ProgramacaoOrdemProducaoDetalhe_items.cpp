@@ -122,7 +122,7 @@ QLayout* TF_ProgramacaoOrdemProducaoDetalhe::createItemButtons(QWidget* page)
     Q_ItemTabelaPCP->beforeEdit = [this](db::Dataset&) { Q_ItemTabelaPCPBeforeEdit(); };
     Q_ItemTabelaPCP->beforePost = [this](db::Dataset&) { Q_ItemTabelaPCPBeforePost(); };
     Q_ItemTabelaPCP->afterPost = [this](db::Dataset&) { Q_ItemTabelaPCPAfterPost(); };
-    Q_ItemTabelaPCP->afterDelete = [this](db::Dataset&) { Q_ItemTabelaPCPAfterDelete(); };
+    Q_ItemTabelaPCP->afterDelete = [this](db::Dataset&) { writeItemChange(false); };
     Q_ItemTabelaPCP->afterOpen = [this](db::Dataset& items) {
         for (const char* field : {"TARA_EMBALAGEM", "TARA_ORDEM_PRODUCAO", "QUANTIDADE_PRODUZIR", "QUANTIDADE_PRODUZIDA",
                                   "TOTAL_ALOCADO", "SALDO_CONTRATO", "TARA_PRIMARIA", "TARA_SECUNDARIA",
@@ -468,14 +468,22 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPAfterPost()
     const QVariant audit = module::ValorConfiguracao(QStringLiteral("ativa_log_auditoria"));
     auditPending_ = item("REGISTRO_ROTULO") != previous && !blank(previous) && !audit.isNull() && audit.toInt() == 0;
     auditedLabelRegistration_ = previous;
+    writeItemChange(true);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::writeItemChange(bool posted)
+{
     db::Session& shared = session();
-    // The editor's save writes the row in its own transaction and then hands over.
+    // A save that holds a transaction (the editor's) writes the row itself and then hands over.
     if (shared.inTransaction())
         return;
     shared.startTransaction();
     try {
         Q_ItemTabelaPCP->applyUpdates();
-        itemWritten();
+        if (posted)
+            itemWritten();
+        else
+            atualizaInsumos(false);
         if (shared.inTransaction())
             shared.commit();
     } catch (...) {
@@ -486,7 +494,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPAfterPost()
         throw;
     }
     Q_ItemTabelaPCP->commitUpdates();
-    itemCommitted();
+    if (posted)
+        itemCommitted();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::itemWritten()
@@ -531,26 +540,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::writeLabelRegistrationAudit()
          {QStringLiteral("OBSERVACAO"), observation.left(2000)},
          {QStringLiteral("VALOR_ANTERIOR"), auditedLabelRegistration_},
          {QStringLiteral("VALOR_ATUAL"), item("REGISTRO_ROTULO")}});
-}
-
-void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPAfterDelete()
-{
-    db::Session& shared = session();
-    if (shared.inTransaction())
-        return;
-    shared.startTransaction();
-    try {
-        Q_ItemTabelaPCP->applyUpdates();
-        atualizaInsumos(false);
-        if (shared.inTransaction())
-            shared.commit();
-    } catch (...) {
-        if (shared.inTransaction())
-            shared.rollback();
-        Q_ItemTabelaPCP->cancelUpdates();
-        throw;
-    }
-    Q_ItemTabelaPCP->commitUpdates();
 }
 
 // ---- the grid's sales order

@@ -21,6 +21,7 @@
 #include "module/handler_guard.h"
 
 #include "db/dataset.h"
+#include "db/dataset_reopen.h"
 #include "db/scratch_query.h"
 #include "db/session.h"
 
@@ -34,15 +35,9 @@
 namespace pcp::order {
 namespace {
 
-using namespace detail_texts;
+using db::reopen;
 
-void reopen(db::Dataset& query, const QVariantMap& parameters)
-{
-    query.close();
-    for (auto parameter = parameters.cbegin(); parameter != parameters.cend(); ++parameter)
-        query.setParam(parameter.key(), parameter.value());
-    query.open();
-}
+using namespace detail_texts;
 
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "schedule/TF_ProgramacaoOrdemProducao.h"
 
+#include "editors/TF_ProgramacaoOrdemProducaoDetalheItem.h"
+
 #include "framework/DBCheckBox.h"
 #include "framework/DBEdit.h"
 #include "framework/DBLookupComboBox.h"
@@ -848,7 +850,8 @@ TEST_F(OrderDetail, EveryControlCarriesItsDomainNameAsObjectName)
         {"DS_MateriaPrima", detail.DS_MateriaPrima},
         {"DS_MateriaPrimaManual", detail.DS_MateriaPrimaManual},
         {"ds_insumos", detail.ds_insumos},
-    });
+    },
+                                  detail.F_ProgramacaoOrdemProducaoDetalheItem);
 }
 
 } // namespace

@@ -5,7 +5,13 @@
 #include "editors/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "editors/TF_ProgramacaoOrdemProducaoDetalheTara.h"
 
+#include "framework/DBCheckBox.h"
+#include "framework/DBComboBox.h"
+#include "framework/DBDateEdit.h"
 #include "framework/DBEdit.h"
+#include "framework/DBMemo.h"
+#include "framework/DBNumericEdit.h"
+#include "framework/DBRadioGroup.h"
 #include "framework/DBLookupComboBox.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/data_grid.h"
@@ -19,11 +25,16 @@
 #include "db/eabort.h"
 #include "db/session.h"
 
+#include "support/object_names.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTreeWidget>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTest>
@@ -449,6 +460,175 @@ TEST_F(OrderItems, TwoPlannersChangingDifferentColumnsOfAnItemBothKeepTheirChang
     });
     EXPECT_EQ(stored("select quantidade_produzir || ' ' || observacao from valto_pcp.item_tabela_pcp"),
               QStringLiteral("75 outro planejador"));
+}
+
+TEST_F(OrderItems, EveryEditorControlCarriesItsNameAndF3ClicksTheFieldsLookup)
+{
+    onDetail(1, [&](Detail& detail) {
+        Editor& editor = *detail.F_ProgramacaoOrdemProducaoDetalheItem;
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Itens Ordem de Produção"));
+        pcp::test::expectNamedObjects(editor, {
+            {"DBEdit4", editor.DBEdit4},
+            {"b_produto", editor.b_produto},
+            {"DBEdit17", editor.DBEdit17},
+            {"b_contrato", editor.b_contrato},
+            {"edtPrioridadeProducao", editor.edtPrioridadeProducao},
+            {"DBEdit12", editor.DBEdit12},
+            {"AdrockDBRadioGroup2", editor.AdrockDBRadioGroup2},
+            {"DBEdit1", editor.DBEdit1},
+            {"b_lote", editor.b_lote},
+            {"DBRadioSituacao", editor.DBRadioSituacao},
+            {"pnlProcesso", editor.pnlProcesso},
+            {"edtProcesso", editor.edtProcesso},
+            {"btnProcesso", editor.btnProcesso},
+            {"AdrockDBDateTimeEdit1", editor.AdrockDBDateTimeEdit1},
+            {"AdrockDBDateTimeEdit3", editor.AdrockDBDateTimeEdit3},
+            {"DBComboBox1", editor.DBComboBox1},
+            {"edtContraMarca", editor.edtContraMarca},
+            {"btnContraMarca", editor.btnContraMarca},
+            {"DBCheckBox2", editor.DBCheckBox2},
+            {"DBCheckBox1", editor.DBCheckBox1},
+            {"spnDiasValidade", editor.spnDiasValidade},
+            {"lbNomeDataValidade", editor.lbNomeDataValidade},
+            {"lbDataValidade", editor.lbDataValidade},
+            {"pnlDataAbate", editor.pnlDataAbate},
+            {"DBEdit18", editor.DBEdit18},
+            {"AdrockDBDateTimeEdit4", editor.AdrockDBDateTimeEdit4},
+            {"PnlImprimeDataAbate", editor.PnlImprimeDataAbate},
+            {"DBCheckDataAbateProducao", editor.DBCheckDataAbateProducao},
+            {"cbIMPRIME_RASTREABILIDADE", editor.cbIMPRIME_RASTREABILIDADE},
+            {"DBEdit20", editor.DBEdit20},
+            {"DBEdit22", editor.DBEdit22},
+            {"DBEdit21", editor.DBEdit21},
+            {"Label24", editor.Label24},
+            {"DBEdit5", editor.DBEdit5},
+            {"DBMemo1", editor.DBMemo1},
+            {"DBEdit7", editor.DBEdit7},
+            {"AdrockDBRadioGroup3", editor.AdrockDBRadioGroup3},
+            {"spnFatorRstDs", editor.spnFatorRstDs},
+            {"GroupBox1", editor.GroupBox1},
+            {"DBEdit_Camara", editor.DBEdit_Camara},
+            {"B_Camara", editor.B_Camara},
+            {"DBEdit_Endereco", editor.DBEdit_Endereco},
+            {"B_Endereco", editor.B_Endereco},
+            {"DBCheckEnderecar", editor.DBCheckEnderecar},
+            {"ckbGeraConsumoAutomaticoOutraOP", editor.ckbGeraConsumoAutomaticoOutraOP},
+            {"cmbLinhaProducaoDestino", editor.cmbLinhaProducaoDestino},
+            {"cmbProcessoDestino", editor.cmbProcessoDestino},
+            {"grpbxPallet", editor.grpbxPallet},
+            {"DBEdt_QtdeProduzidaPallet", editor.DBEdt_QtdeProduzidaPallet},
+            {"cxDBRdUnidadePallet", editor.cxDBRdUnidadePallet},
+            {"chkPalletDistinto", editor.chkPalletDistinto},
+            {"DBchkEtiquetaPallet", editor.DBchkEtiquetaPallet},
+            {"chkModificarTara", editor.chkModificarTara},
+            {"DBEdit11", editor.DBEdit11},
+            {"DBEdit13", editor.DBEdit13},
+            {"DBEdit3", editor.DBEdit3},
+            {"b_layoutP", editor.b_layoutP},
+            {"lbLayoutProducao", editor.lbLayoutProducao},
+            {"edtLayoutEtiquetaSecundaria", editor.edtLayoutEtiquetaSecundaria},
+            {"btnLayoutEtiquetaSecundaria", editor.btnLayoutEtiquetaSecundaria},
+            {"lbLayoutEtiquetaSecundaria", editor.lbLayoutEtiquetaSecundaria},
+            {"edtLayoutEtiquetaInterna", editor.edtLayoutEtiquetaInterna},
+            {"btnLayoutEtiquetaInterna", editor.btnLayoutEtiquetaInterna},
+            {"EdtLayoutEtiquetaInternaSecundaria", editor.EdtLayoutEtiquetaInternaSecundaria},
+            {"BtnEtiquetaInternaSecundaria", editor.BtnEtiquetaInternaSecundaria},
+            {"DBEdit2", editor.DBEdit2},
+            {"b_idioma", editor.b_idioma},
+            {"pnlEtiquetaReprocesso", editor.pnlEtiquetaReprocesso},
+            {"DBEdit19", editor.DBEdit19},
+            {"b_layout_reprocesso", editor.b_layout_reprocesso},
+            {"pnlLayoutPallet", editor.pnlLayoutPallet},
+            {"edtLayoutEtiquetaPallet", editor.edtLayoutEtiquetaPallet},
+            {"btnLayoutEtiquetaPallet", editor.btnLayoutEtiquetaPallet},
+            {"TreeList1", editor.TreeList1},
+            {"Q_Produto", editor.Q_Produto},
+            {"Q_Parametros", editor.Q_Parametros},
+            {"Q_Linha", editor.Q_Linha},
+            {"Q_Layout_Exp_OV", editor.Q_Layout_Exp_OV},
+            {"Q_Valida_Produto", editor.Q_Valida_Produto},
+            {"Q_DataAbateLote", editor.Q_DataAbateLote},
+            {"Q_Idioma", editor.Q_Idioma},
+            {"qryFichaTecnica", editor.qryFichaTecnica},
+            {"Q_Processo", editor.Q_Processo},
+            {"Q_Unidade", editor.Q_Unidade},
+            {"Q_LinhaProducaoDestino", editor.Q_LinhaProducaoDestino},
+            {"Q_ProcessoDestino", editor.Q_ProcessoDestino},
+            {"B_Novo", editor.B_Novo},
+            {"B_Grava", editor.B_Grava},
+            {"B_Sair", editor.B_Sair},
+        });
+        const std::pair<pcp::framework::DBEdit*, QToolButton*> lookups[] = {
+            {editor.DBEdit1, editor.b_lote}, {editor.DBEdit2, editor.b_idioma}, {editor.DBEdit3, editor.b_layoutP},
+            {editor.DBEdit4, editor.b_produto}, {editor.DBEdit17, editor.b_contrato},
+            {editor.DBEdit19, editor.b_layout_reprocesso},
+            {editor.edtLayoutEtiquetaInterna, editor.btnLayoutEtiquetaInterna},
+            {editor.edtLayoutEtiquetaSecundaria, editor.btnLayoutEtiquetaSecundaria},
+            {editor.EdtLayoutEtiquetaInternaSecundaria, editor.BtnEtiquetaInternaSecundaria},
+            {editor.edtLayoutEtiquetaPallet, editor.btnLayoutEtiquetaPallet}, {editor.DBEdit_Camara, editor.B_Camara},
+            {editor.DBEdit_Endereco, editor.B_Endereco}, {editor.edtProcesso, editor.btnProcesso}};
+        for (const auto& [field, button] : lookups)
+            EXPECT_EQ(field->lookupButton(), button) << field->objectName().toStdString();
+    });
+}
+
+TEST_F(OrderItems, AProductChangedInTheEditorClearsTheStoredProductionOnlyWhenTheItemIsSaved)
+{
+    addItem(1, 1, 1, QStringLiteral("quantidade_produzida = 7"));
+    struct Case {
+        const char* what;
+        int language;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"a later rule refuses the post", 2, "1:7"},
+        {"saved", 1, "2:null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        onDetail(1, [&](Detail& detail) {
+            messages.queueModal([&](QWidget& window) {
+                auto& editor = dynamic_cast<Editor&>(window);
+                editor.show();
+                pcp::db::Dataset& items = *detail.Q_ItemTabelaPCP;
+                items.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QStringLiteral("P2"));
+                items.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(2);
+                items.fieldByName(QStringLiteral("ID_IDIOMA")).setValue(c.language);
+                editor.B_Grava->click();
+                if (editor.isVisible()) {
+                    messages.queueAnswer(pcp::module::MessageService::Answer::No);
+                    editor.B_Sair->click();
+                }
+                return 0;
+            });
+            detail.b_modificaItemClick();
+        });
+        EXPECT_EQ(stored("select sequencial_produto || ':' || coalesce(quantidade_produzida::text, 'null')"
+                         "  from valto_pcp.item_tabela_pcp"),
+                  QString::fromLatin1(c.stored));
+    }
+}
+
+TEST_F(OrderItems, AnOpeningStepThatRefusesLetsTheOpeningFinishAndShowsItsMessageAfterwards)
+{
+    run("insert into valto_ven.ordem_venda (id_ordem_venda, codigo_empresa, descricao) values (5, 1, 'Sem picanha')");
+    run("insert into valto_ven.ordem_venda_item (id_ordem_venda_item, id_ordem_venda, sequencial_produto, quantidade)"
+        " values (1, 5, 2, 100)");
+    addItem(1, 1, 1, QStringLiteral("id_ordem_venda = 5"));
+    onDetail(1, [&](Detail& detail) {
+        messages.queueModal([&](QWidget& window) {
+            auto& editor = dynamic_cast<Editor&>(window);
+            editor.show();
+            EXPECT_EQ(lastText(), QStringLiteral("Produto inexistente nesta ordem de venda !"));
+            EXPECT_TRUE(static_cast<QLineEdit*>(editor.DBEdt_QtdeProduzidaPallet)->isReadOnly())
+                << "the pallet step after the refusal ran";
+            EXPECT_TRUE(editor.chkModificarTara->isEnabled());
+            messages.queueAnswer(pcp::module::MessageService::Answer::No);
+            editor.B_Sair->click();
+            return 0;
+        });
+        detail.b_modificaItemClick();
+    });
 }
 
 TEST_F(OrderItems, OpeningAndLeavingALockedItemWritesNothing)
