@@ -126,9 +126,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // Runs are reported as "<name>/real_time".
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
-                realTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+                realTimes[run.benchmark_name().substr(0, run.benchmark_name().rfind("/real_time"))] =
+                    run.GetAdjustedRealTime();
     }
 };
 
