@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Não foi possível enviar o arquivo à impressora %1: o comando &quot;%2&quot; não pôde ser executado.</source>
-        <translation>Could not send the file to printer %1: the command "%2" could not be run.</translation>
+        <translation>Could not send the file to printer %1: the command &quot;%2&quot; could not be run.</translation>
     </message>
     <message>
         <source>A impressora %1 recusou a impressão: %2</source>
@@ -147,11 +147,470 @@
     </message>
     <message>
         <source>ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia de rendimento!</source>
-        <translation>ATTENTION: This Production Order cannot be copied, problems with the yield family's registration!</translation>
+        <translation>ATTENTION: This Production Order cannot be copied, problems with the yield family&apos;s registration!</translation>
     </message>
     <message>
         <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!</source>
         <translation>ATTENTION: This production order has product(s) that will not be copied! Product(s) not registered for the yield family!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::TF_ProgramacaoOrdemProducaoDetalheItem</name>
+    <message>
+        <source>Itens Ordem de Produção</source>
+        <translation>Production Order Items</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Prioridade Produção</source>
+        <translation>Production Priority</translation>
+    </message>
+    <message>
+        <source>Quantidade a Produzir</source>
+        <translation>Quantity to Produce</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Quilos</source>
+        <translation>Kilograms</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Concluded</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation type="unfinished">Process</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros Adicionais</source>
+        <translation>&amp;Additional Parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Etiquetas</source>
+        <translation>&amp;Label Layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Ficha Técnica</source>
+        <translation>&amp;Technical Sheet</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data  Etiqueta</source>
+        <translation>Label  Date</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Contra Marca</source>
+        <translation>Counter-mark</translation>
+    </message>
+    <message>
+        <source>Adicionar Contra Marca</source>
+        <translation>Add Counter-mark</translation>
+    </message>
+    <message>
+        <source>Imprime Data de Produção</source>
+        <translation>Print Production Date</translation>
+    </message>
+    <message>
+        <source>Imprime Validade</source>
+        <translation>Print Expiry</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Shelf-life Days</translation>
+    </message>
+    <message>
+        <source>Data de Validade</source>
+        <translation>Expiry Date</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Imprime data abate na saída da produção para ordens de reprocesso</source>
+        <translation>Print slaughter date on production output for reprocess orders</translation>
+    </message>
+    <message>
+        <source>Imprime Rastreabilidade</source>
+        <translation>Print Traceability</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Código Logística</source>
+        <translation>Logistics Code</translation>
+    </message>
+    <message>
+        <source>Registro Rótulo</source>
+        <translation>Label Registration</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Dias de Congelamento</source>
+        <translation>Freezing Days</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>Fator Rastreabilidade Desossa</source>
+        <translation>Deboning Traceability Factor</translation>
+    </message>
+    <message>
+        <source>Limites</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>Peso Mínimo</source>
+        <translation>Minimum Weight</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Maximum Weight</translation>
+    </message>
+    <message>
+        <source>Qtde. Mínima Peças</source>
+        <translation>Min. Pieces</translation>
+    </message>
+    <message>
+        <source>Qtde Máxima Peças</source>
+        <translation>Max Pieces</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Chamber</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Endereçar Automaticamente</source>
+        <translation>Store Automatically</translation>
+    </message>
+    <message>
+        <source>Gerar consumo automático em outra Ordem Produção</source>
+        <translation>Generate automatic consumption in another Production Order</translation>
+    </message>
+    <message>
+        <source>Linha Produção Destino</source>
+        <translation>Destination Production Line</translation>
+    </message>
+    <message>
+        <source>Processo Destino</source>
+        <translation>Destination Process</translation>
+    </message>
+    <message>
+        <source>A cada</source>
+        <translation>Every</translation>
+    </message>
+    <message>
+        <source>Caixas Produzidas</source>
+        <translation>Boxes Produced</translation>
+    </message>
+    <message>
+        <source>Quilos Produzidos</source>
+        <translation>Kilograms Produced</translation>
+    </message>
+    <message>
+        <source>Gerar Pallet distinto nos casos de produção simultânea</source>
+        <translation>Separate pallet for simultaneous production</translation>
+    </message>
+    <message>
+        <source>Gerar etiqueta Pallet</source>
+        <translation>Generate Pallet label</translation>
+    </message>
+    <message>
+        <source>Tara Padrão</source>
+        <translation>Standard Tare</translation>
+    </message>
+    <message>
+        <source>Primária</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>Secundária</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>Terciária</source>
+        <translation>Tertiary</translation>
+    </message>
+    <message>
+        <source>Modificar Tara</source>
+        <translation>Change Tare</translation>
+    </message>
+    <message>
+        <source>Layout Testeira Padrão</source>
+        <translation>Standard Box Label Layout</translation>
+    </message>
+    <message>
+        <source>Layout Testeira Secundário</source>
+        <translation>Secondary Box Label Layout</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Interna</source>
+        <translation>Internal Label Layout</translation>
+    </message>
+    <message>
+        <source>Layout Etiq. Interna Secundária</source>
+        <translation>Secondary Internal Label Layout</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Layout Reprocesso</source>
+        <translation>Reprocess Layout</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Pallet</source>
+        <translation>Pallet Label Layout</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Technical Sheet</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation type="unfinished">Description</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Fator</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Processos</source>
+        <translation>Processes</translation>
+    </message>
+    <message>
+        <source>Conversão de Unidades</source>
+        <translation>Unit Conversion</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Planned Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Actual Consumption</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation type="unfinished">Attention</translation>
+    </message>
+    <message>
+        <source>Programação de Produção</source>
+        <translation>Production Schedule</translation>
+    </message>
+    <message>
+        <source>Não existe origem linha cadastrado para linha: </source>
+        <translation>No line origin registered for line: </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>A linha informada no cadastro do produto não é de origem Miúdos, Tendal, Embutidos e Industrializados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha.</source>
+        <translation>Product not registered for the yield family! Check the product or line registry.</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>O Layout Etiqueta Pallet (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Pallet Label Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>Product not in this sales order !</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É Necessário informar a ordem de venda! </source>
+        <translation>The sales order is required! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto! </source>
+        <translation>The product is required! </translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>Product %1 belongs to an export line: the Sales Order is required for production!</translation>
+    </message>
+    <message>
+        <source>Layout de etiqueta Inválido!</source>
+        <translation>Invalid label layout!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>The Product is required!</translation>
+    </message>
+    <message>
+        <source>Idioma não cadastrado para este Produto! Verifique o Cadastro de Produtos.</source>
+        <translation>Language not registered for this Product! Check the Product Registry.</translation>
+    </message>
+    <message>
+        <source>Deseja atualizar o campo Rastreabilidade?</source>
+        <translation>Update the Traceability field?</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>Attention! Enter a Chamber!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>Attention! The Chamber is required!</translation>
+    </message>
+    <message>
+        <source>Código de Câmara não cadastrado no sistema!</source>
+        <translation>Chamber code not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Câmara não encontrada ou não pertence a Empresa conectada. Por favor, verifique!</source>
+        <translation>Attention! Chamber not found or not of the connected Company. Please check!</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no sistema ou não pertence ao almoxarifado de produção: %1 configurado na linha de produção ou não está ativo! Verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Process not found. Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::TF_ProgramacaoOrdemProducaoDetalheTara</name>
+    <message>
+        <source>Detalhes Programação de Produção - Tara</source>
+        <translation>Production Schedule Details - Tare</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar Alteração Tara</source>
+        <translation>Cancel Tare Change</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirm</translation>
+    </message>
+    <message>
+        <source>Confirmar Alteração Tara</source>
+        <translation>Confirm Tare Change</translation>
+    </message>
+    <message>
+        <source>Tara da Caixa</source>
+        <translation>Box Tare</translation>
+    </message>
+    <message>
+        <source>Limpar Conteúdo</source>
+        <translation>Clear Content</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta operação irá alterar a tara da caixa de todos os registros selecionados! Deseja continuar?</source>
+        <translation>Attention! This will change the box tare of every selected record! Continue?</translation>
+    </message>
+    <message>
+        <source>Tara inválida! Informe um número de 0 a 999.999.999 com até 3 casas decimais.</source>
+        <translation>Invalid tare! Enter a number from 0 to 999,999,999 with at most 3 decimals.</translation>
     </message>
 </context>
 <context>
@@ -1272,8 +1731,219 @@ Valid format : DD/MM/YYYY</translation>
         <translation>Entry Date</translation>
     </message>
     <message>
-        <source>Imprime Etiqueta de Identificação</source>
-        <translation>Print Identification Label</translation>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Change Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <source>Alterar Tara da Caixa</source>
+        <translation>Change Box Tare</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>To Plan</translation>
+    </message>
+    <message>
+        <source>Para esta linha  de Produção é Necessário Primeiro informar a Matéria-Prima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;<byte value="xd"/>Deseja informar Lote Abate para a Matéria-Prima %1-%2 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe um produto &quot;%1&quot; com a prioridade &quot;%2&quot; cadastrado para está ordem de produção. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade máxima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Mínimo não informado na Aba Parâmetros Adicionais.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Máximo não informado na Aba Parâmetros Adicionais.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Data Etiqueta inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation type="unfinished">Attention! Invalid Production Date! The Date must be equal to or later than the Slaughter Date.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível utilizar impressão de etiqueta Pallet em uma Linha de Produção com o Controle de Lote Abate ativo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para gerar Etiqueta Pallet porém não foi informado a quantidade de produção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para Endereçar Automaticamente porém não foi informado o Endereço!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Foi informado o Endereço porém não foi marcado para Endereçar Automaticamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Etiqueta não pode ser maior que ( %1) dias da Data Produção, conforme parametrizado na Linha de Produção. Verifique! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Idioma na aba &quot;Layout Etiquetas&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Operação não permitida!<byte value="xd"/>É necessário cadastrar o idioma %1 no cadastro de produtos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não existe Distribuição de Produção cadastrada para a empresa (%1)<byte value="xd"/>Acesse os cadastros de &quot;Ordem de Venda&quot; e &quot;Distribuição de Produção de Venda&quot; para poder continuar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quantidade distribuida na Ordem de Venda (%1) é menor do que a quantidade a produzir informada(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordem Venda (%1) está utilizando o Pré-Pagamento como &quot;Produção&quot; e a mesma não possui uma ordem de pagamento de adiantamento vinculada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordem Venda de Destino, esta utilizando o Pré-Pagamento como &quot;Produção&quot; e o valor referente ao Adiantamento pago não corresponde aos %1% conforme condição de pagamento! Valor Adiantamento Calculado R$%2 Valor Adiantamento Pago R$%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Atenção! A Soma dos Itens a Produzir %1 %2, não pode ser maior que %3 %2 Informado na contra marca! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Produto informado no item é diferente do produto da contra marca! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Ordem de Venda informada no item é diferente do produto da contra marca! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!<byte value="xd"/>Programado: %1 A Programar: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é possível alterar a &quot;Ordem de Venda&quot;, pois já existem itens Produzidos !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado. Informe um produto para inclusão da ordem de produção.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida. Este produto esta bloqueado: <byte value="xd"/>
+Verifique o cadastro de produtos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>Product not in this sales order !</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Produção&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reprocesso&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reclassificação&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O valor do Campo Código Logística só pode assumir os valores de 0 à 9! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar o parâmetro &quot;Imprime data abate na saída da produção para ordens de reprocesso&quot; , pois existem  %1 peças produzidas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>
+Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
@@ -1285,7 +1955,7 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : %1&apos;!&apos;</source>
-        <translation>Error formatting a field of the file! Check Export Layout : %1'!'</translation>
+        <translation>Error formatting a field of the file! Check Export Layout : %1&apos;!&apos;</translation>
     </message>
     <message>
         <source>Inclui Mix Corte</source>
@@ -1294,6 +1964,150 @@ Valid format : DD/MM/YYYY</translation>
     <message>
         <source>Exclui Mix Corte</source>
         <translation>Delete Cut Mix</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta de Identificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Layout Etiqueta Pallet (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Pallet Label Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Este produto está configurado para gerar movimentação &quot;Agrupada por Lote&quot;. Obrigatório marcar para gerar etiqueta pallet nos parametros adicionais. Verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado ou não parametrizado na Linha de Produção. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 não possui nenhum item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 possui mais de um item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar a Linha Produção Destino. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo Destino. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Processo Destino informado não está configurado como Entrada Automática. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>Product %1 belongs to an export line: the Sales Order is required for production!</translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;%1&quot; aceita somente valores de 0 a 999.999.999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade a Produzir</source>
+        <translation>Quantity to Produce</translation>
+    </message>
+    <message>
+        <source>Peso Mínimo</source>
+        <translation>Minimum Weight</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Maximum Weight</translation>
+    </message>
+    <message>
+        <source>Qtde. Mínima Peças</source>
+        <translation>Min. Pieces</translation>
+    </message>
+    <message>
+        <source>Qtde Máxima Peças</source>
+        <translation>Max Pieces</translation>
+    </message>
+    <message>
+        <source>Tara Primária</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tara Secundária</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Quantidade Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
+        <translation>Select the item(s) to delete!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>Delete the selected record(s)?</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, item já produzido!</source>
+        <translation> Deletion not allowed, item already produced!</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, existem etiquetas internas impressas!</source>
+        <translation> Deletion not allowed, internal labels were printed!</translation>
+    </message>
+    <message>
+        <source> Algum(ns) item(ns) não foram excluído(s), pois já estão produzidos.!</source>
+        <translation> Some item(s) were not deleted, as they are already produced.!</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar a tara dos itens selecionados. Erro: %1</source>
+        <translation>Could not update the tare of the selected items. Error: %1</translation>
+    </message>
+    <message>
+        <source>Processo de alteração da Tara Caixa Concluído!</source>
+        <translation>Box tare change completed!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção: %1; Produto: %2 - %3</source>
+        <translation>Production Order: %1; Product: %2 - %3</translation>
     </message>
 </context>
 <context>
@@ -1340,7 +2154,7 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Atenção! Informe o campo Procedência!</source>
-        <translation>Attention! Fill in the Origin field!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

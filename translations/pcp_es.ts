@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Não foi possível enviar o arquivo à impressora %1: o comando &quot;%2&quot; não pôde ser executado.</source>
-        <translation>No fue posible enviar el archivo a la impresora %1: el comando "%2" no pudo ejecutarse.</translation>
+        <translation>No fue posible enviar el archivo a la impresora %1: el comando &quot;%2&quot; no pudo ejecutarse.</translation>
     </message>
     <message>
         <source>A impressora %1 recusou a impressão: %2</source>
@@ -152,6 +152,465 @@
     <message>
         <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!</source>
         <translation>ATENCIÓN: ¡En esta orden de producción, existe(n) producto(s) que no será(n) copiado(s)! ¡Producto(s) no registrado(s) para la familia de rendimiento!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::TF_ProgramacaoOrdemProducaoDetalheItem</name>
+    <message>
+        <source>Itens Ordem de Produção</source>
+        <translation>Ítems Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Prioridade Produção</source>
+        <translation>Prioridad Producción</translation>
+    </message>
+    <message>
+        <source>Quantidade a Produzir</source>
+        <translation>Cantidad a Producir</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Quilos</source>
+        <translation>Kilos</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Concluida</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation type="unfinished">Proceso</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>&amp;Parâmetros Adicionais</source>
+        <translation>&amp;Parámetros Adicionales</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Etiquetas</source>
+        <translation>&amp;Diseño Etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Ficha Técnica</source>
+        <translation>&amp;Ficha Técnica</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Fecha de Producción</translation>
+    </message>
+    <message>
+        <source>Data  Etiqueta</source>
+        <translation>Fecha  Etiqueta</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Contra Marca</source>
+        <translation>Contramarca</translation>
+    </message>
+    <message>
+        <source>Adicionar Contra Marca</source>
+        <translation>Agregar Contramarca</translation>
+    </message>
+    <message>
+        <source>Imprime Data de Produção</source>
+        <translation>Imprime Fecha de Producción</translation>
+    </message>
+    <message>
+        <source>Imprime Validade</source>
+        <translation>Imprime Vencimiento</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Días Vencimiento</translation>
+    </message>
+    <message>
+        <source>Data de Validade</source>
+        <translation>Fecha de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>Imprime data abate na saída da produção para ordens de reprocesso</source>
+        <translation>Imprime fecha de faena en la salida de producción para órdenes de reproceso</translation>
+    </message>
+    <message>
+        <source>Imprime Rastreabilidade</source>
+        <translation>Imprime Trazabilidad</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Código Logística</source>
+        <translation>Código Logística</translation>
+    </message>
+    <message>
+        <source>Registro Rótulo</source>
+        <translation>Registro Rótulo</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Dias de Congelamento</source>
+        <translation>Días de Congelamiento</translation>
+    </message>
+    <message>
+        <source>Sexo</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Macho</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>Fêmea</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>Fator Rastreabilidade Desossa</source>
+        <translation>Factor Trazabilidad Desposte</translation>
+    </message>
+    <message>
+        <source>Limites</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>Peso Mínimo</source>
+        <translation>Peso Mínimo</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Peso Máximo</translation>
+    </message>
+    <message>
+        <source>Qtde. Mínima Peças</source>
+        <translation>Cant. Mínima Piezas</translation>
+    </message>
+    <message>
+        <source>Qtde Máxima Peças</source>
+        <translation>Cant Máxima Piezas</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Endereçar Automaticamente</source>
+        <translation>Direccionar Automáticamente</translation>
+    </message>
+    <message>
+        <source>Gerar consumo automático em outra Ordem Produção</source>
+        <translation>Generar consumo automático en otra Orden Producción</translation>
+    </message>
+    <message>
+        <source>Linha Produção Destino</source>
+        <translation>Línea Producción Destino</translation>
+    </message>
+    <message>
+        <source>Processo Destino</source>
+        <translation>Proceso Destino</translation>
+    </message>
+    <message>
+        <source>A cada</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>Caixas Produzidas</source>
+        <translation>Cajas Producidas</translation>
+    </message>
+    <message>
+        <source>Quilos Produzidos</source>
+        <translation>Kilos Producidos</translation>
+    </message>
+    <message>
+        <source>Gerar Pallet distinto nos casos de produção simultânea</source>
+        <translation>Generar Pallet distinto en los casos de producción simultánea</translation>
+    </message>
+    <message>
+        <source>Gerar etiqueta Pallet</source>
+        <translation>Generar etiqueta Pallet</translation>
+    </message>
+    <message>
+        <source>Tara Padrão</source>
+        <translation>Tara Estándar</translation>
+    </message>
+    <message>
+        <source>Primária</source>
+        <translation>Primaria</translation>
+    </message>
+    <message>
+        <source>Secundária</source>
+        <translation>Secundaria</translation>
+    </message>
+    <message>
+        <source>Terciária</source>
+        <translation>Terciaria</translation>
+    </message>
+    <message>
+        <source>Modificar Tara</source>
+        <translation>Modificar Tara</translation>
+    </message>
+    <message>
+        <source>Layout Testeira Padrão</source>
+        <translation>Diseño Etiqueta Caja Estándar</translation>
+    </message>
+    <message>
+        <source>Layout Testeira Secundário</source>
+        <translation>Diseño Etiqueta Caja Secundario</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Interna</source>
+        <translation>Diseño Etiqueta Interna</translation>
+    </message>
+    <message>
+        <source>Layout Etiq. Interna Secundária</source>
+        <translation>Diseño Etiq. Interna Secundaria</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Layout Reprocesso</source>
+        <translation>Diseño Reproceso</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Pallet</source>
+        <translation>Diseño Etiqueta Pallet</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Ficha Técnica</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad Medida</translation>
+    </message>
+    <message>
+        <source>Fator</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Ítems</translation>
+    </message>
+    <message>
+        <source>Processos</source>
+        <translation>Procesos</translation>
+    </message>
+    <message>
+        <source>Conversão de Unidades</source>
+        <translation>Conversión de Unidades</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Ítem</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Consumo Previsto</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Consumo Real</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation type="unfinished">Atención</translation>
+    </message>
+    <message>
+        <source>Programação de Produção</source>
+        <translation>Programación de Producción</translation>
+    </message>
+    <message>
+        <source>Não existe origem linha cadastrado para linha: </source>
+        <translation>No existe origen línea registrado para línea: </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! <byte value="xd"/>A linha informada no cadastro do produto não é de origem Miúdos, Tendal, Embutidos e Industrializados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha.</source>
+        <translation>¡Producto no registrado para la familia de rendimiento! Verifique el registro de producto o línea.</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Diseño (%1) se encuentra inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>O Layout Etiqueta Pallet (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Diseño Etiqueta Pallet (%1) se encuentra inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>¡Producto inexistente en esta orden de venta !</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É Necessário informar a ordem de venda! </source>
+        <translation>¡Es Necesario informar la orden de venta! </translation>
+    </message>
+    <message>
+        <source>É Necessário informar o produto! </source>
+        <translation>¡Es Necesario informar el producto! </translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>¡El Producto %1 pertenece a una línea de exportación, siendo obligatorio informar la Orden de Venta para producción!</translation>
+    </message>
+    <message>
+        <source>Layout de etiqueta Inválido!</source>
+        <translation>¡Diseño de etiqueta Inválido!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>¡Es Necesario Informar el Producto!</translation>
+    </message>
+    <message>
+        <source>Idioma não cadastrado para este Produto! Verifique o Cadastro de Produtos.</source>
+        <translation>¡Idioma no registrado para este Producto! Verifique el Registro de Productos.</translation>
+    </message>
+    <message>
+        <source>Deseja atualizar o campo Rastreabilidade?</source>
+        <translation>¿Desea actualizar el campo Trazabilidad?</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe uma Câmara!</source>
+        <translation>¡Atención! ¡Informe una Cámara!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a Câmara!</source>
+        <translation>¡Atención! ¡Es necesario informar la Cámara!</translation>
+    </message>
+    <message>
+        <source>Código de Câmara não cadastrado no sistema!</source>
+        <translation>¡Código de Cámara no registrado en el sistema!</translation>
+    </message>
+    <message>
+        <source>Atenção! Câmara não encontrada ou não pertence a Empresa conectada. Por favor, verifique!</source>
+        <translation>¡Atención! Cámara no encontrada o no pertenece a la Empresa conectada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Endereço não cadastrado no sistema ou não pertence ao almoxarifado de produção: %1 configurado na linha de produção ou não está ativo! Verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Proceso no localizado. Por favor verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::TF_ProgramacaoOrdemProducaoDetalheTara</name>
+    <message>
+        <source>Detalhes Programação de Produção - Tara</source>
+        <translation>Detalles Programación de Producción - Tara</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelar Alteração Tara</source>
+        <translation>Cancelar Cambio Tara</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirmar</translation>
+    </message>
+    <message>
+        <source>Confirmar Alteração Tara</source>
+        <translation>Confirmar Cambio Tara</translation>
+    </message>
+    <message>
+        <source>Tara da Caixa</source>
+        <translation>Tara de la Caja</translation>
+    </message>
+    <message>
+        <source>Limpar Conteúdo</source>
+        <translation>Limpiar Contenido</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta operação irá alterar a tara da caixa de todos os registros selecionados! Deseja continuar?</source>
+        <translation>¡Atención! ¡Esta operación cambiará la tara de la caja de todos los registros seleccionados! ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Tara inválida! Informe um número de 0 a 999.999.999 com até 3 casas decimais.</source>
+        <translation>¡Tara inválida! Informe un número de 0 a 999.999.999 con hasta 3 decimales.</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1744,7 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : %1&apos;!&apos;</source>
-        <translation>¡Error al formatear campo del archivo! Verifique Lay-Out de Exportación : %1'!'</translation>
+        <translation>¡Error al formatear campo del archivo! Verifique Lay-Out de Exportación : %1&apos;!&apos;</translation>
     </message>
     <message>
         <source>Inclui Mix Corte</source>
@@ -1294,6 +1753,361 @@ Formato válido : DD/MM/AAAA</translation>
     <message>
         <source>Exclui Mix Corte</source>
         <translation>Excluye Mix Corte</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Modifica Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Excluye Ítem</translation>
+    </message>
+    <message>
+        <source>Alterar Tara da Caixa</source>
+        <translation>Cambiar Tara de la Caja</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Orden de Venta</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>A Programar</translation>
+    </message>
+    <message>
+        <source>Para esta linha  de Produção é Necessário Primeiro informar a Matéria-Prima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;<byte value="xd"/>Deseja informar Lote Abate para a Matéria-Prima %1-%2 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Já existe um produto &quot;%1&quot; com a prioridade &quot;%2&quot; cadastrado para está ordem de produção. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Quantidade máxima peças não informada na Aba Parâmetros Adicionais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Mínimo não informado na Aba Parâmetros Adicionais.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Limite Peso Máximo não informado na Aba Parâmetros Adicionais.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Data Etiqueta inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation type="unfinished">¡Atención! ¡Fecha de Producción inválida! La Fecha debe ser igual o mayor que la Fecha de Faena.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível utilizar impressão de etiqueta Pallet em uma Linha de Produção com o Controle de Lote Abate ativo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para gerar Etiqueta Pallet porém não foi informado a quantidade de produção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcado para Endereçar Automaticamente porém não foi informado o Endereço!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Foi informado o Endereço porém não foi marcado para Endereçar Automaticamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Etiqueta não pode ser maior que ( %1) dias da Data Produção, conforme parametrizado na Linha de Produção. Verifique! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Idioma na aba &quot;Layout Etiquetas&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Operação não permitida!<byte value="xd"/>É necessário cadastrar o idioma %1 no cadastro de produtos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não existe Distribuição de Produção cadastrada para a empresa (%1)<byte value="xd"/>Acesse os cadastros de &quot;Ordem de Venda&quot; e &quot;Distribuição de Produção de Venda&quot; para poder continuar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quantidade distribuida na Ordem de Venda (%1) é menor do que a quantidade a produzir informada(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordem Venda (%1) está utilizando o Pré-Pagamento como &quot;Produção&quot; e a mesma não possui uma ordem de pagamento de adiantamento vinculada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordem Venda de Destino, esta utilizando o Pré-Pagamento como &quot;Produção&quot; e o valor referente ao Adiantamento pago não corresponde aos %1% conforme condição de pagamento! Valor Adiantamento Calculado R$%2 Valor Adiantamento Pago R$%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Atenção! A Soma dos Itens a Produzir %1 %2, não pode ser maior que %3 %2 Informado na contra marca! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Produto informado no item é diferente do produto da contra marca! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Ordem de Venda informada no item é diferente do produto da contra marca! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!<byte value="xd"/>Programado: %1 A Programar: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é possível alterar a &quot;Ordem de Venda&quot;, pois já existem itens Produzidos !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado. Informe um produto para inclusão da ordem de produção.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida. Este produto esta bloqueado: <byte value="xd"/>
+Verifique o cadastro de produtos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Produto inexistente nesta ordem de venda !</source>
+        <translation>¡Producto inexistente en esta orden de venta !</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida!<byte value="xd"/>
+Ordem de Venda Expedida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Produção&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reprocesso&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reclassificação&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O valor do Campo Código Logística só pode assumir os valores de 0 à 9! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar o parâmetro &quot;Imprime data abate na saída da produção para ordens de reprocesso&quot; , pois existem  %1 peças produzidas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>
+Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Layout Etiqueta Pallet (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Diseño Etiqueta Pallet (%1) se encuentra inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Atenção! Este produto está configurado para gerar movimentação &quot;Agrupada por Lote&quot;. Obrigatório marcar para gerar etiqueta pallet nos parametros adicionais. Verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira Padrão! Por favor, verifique! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado ou não parametrizado na Linha de Produção. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 não possui nenhum item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 possui mais de um item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar a Linha Produção Destino. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida! É obrigatório informar o Processo Destino. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Processo Destino informado não está configurado como Entrada Automática. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>¡El Producto %1 pertenece a una línea de exportación, siendo obligatorio informar la Orden de Venta para producción!</translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;%1&quot; aceita somente valores de 0 a 999.999.999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade a Produzir</source>
+        <translation>Cantidad a Producir</translation>
+    </message>
+    <message>
+        <source>Peso Mínimo</source>
+        <translation>Peso Mínimo</translation>
+    </message>
+    <message>
+        <source>Peso Máximo</source>
+        <translation>Peso Máximo</translation>
+    </message>
+    <message>
+        <source>Qtde. Mínima Peças</source>
+        <translation>Cant. Mínima Piezas</translation>
+    </message>
+    <message>
+        <source>Qtde Máxima Peças</source>
+        <translation>Cant Máxima Piezas</translation>
+    </message>
+    <message>
+        <source>Tara Primária</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tara Secundária</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Quantidade Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
+        <translation>¡Es necesario seleccionar el(los) ítem(s) a excluir!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>¿Desea excluir el(los) registro(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, item já produzido!</source>
+        <translation> ¡Exclusión no permitida, ítem ya producido!</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, existem etiquetas internas impressas!</source>
+        <translation> ¡Exclusión no permitida, existen etiquetas internas impresas!</translation>
+    </message>
+    <message>
+        <source> Algum(ns) item(ns) não foram excluído(s), pois já estão produzidos.!</source>
+        <translation> ¡Algún(os) ítem(s) no fueron excluido(s), pues ya están producidos.!</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar a tara dos itens selecionados. Erro: %1</source>
+        <translation>Falla al actualizar la tara de los ítems seleccionados. Error: %1</translation>
+    </message>
+    <message>
+        <source>Processo de alteração da Tara Caixa Concluído!</source>
+        <translation>¡Proceso de cambio de la Tara Caja Concluido!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção: %1; Produto: %2 - %3</source>
+        <translation>Orden de Producción: %1; Producto: %2 - %3</translation>
     </message>
 </context>
 <context>
@@ -1340,7 +2154,7 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Atenção! Informe o campo Procedência!</source>
-        <translation>¡Atención! ¡Informe el campo Procedencia!</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "framework/DBNumericEdit.h"
 #include "framework/DBRadioGroup.h"
 #include "framework/data_grid.h"
+#include "framework/named_controls.h"
 
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
@@ -32,6 +33,9 @@
 
 namespace pcp::order {
 namespace {
+
+using framework::bound;
+using framework::lookupButton;
 
 using namespace detail_texts;
 
@@ -122,9 +126,9 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     layout->addWidget(PageControl1, 1);
     FirstTabField = DBEditDescricao;
     resize(960, 681);
-    // A child line is written as soon as it is posted, unless a save's
-    // transaction writes it.
-    for (db::Dataset* lines : {Q_ItemTabelaPCP, Q_MateriaPrima})
+    // A raw-material line is written as soon as it is posted, unless a save's
+    // transaction writes it; items have rules of their own after a post.
+    for (db::Dataset* lines : {Q_MateriaPrima})
         lines->afterPost = [](db::Dataset& posted) {
             if (posted.session().inTransaction())
                 return;
@@ -187,40 +191,40 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createHeader()
 {
     using namespace framework;
     Panel1 = panel("Panel1", ClientArea);
-    DBEditOrdem = bound<DBEdit>("DBEditOrdem", "ID_TABELA_PCP", DS_MainTable, Panel1);
+    DBEditOrdem = boundControl<DBEdit>("DBEditOrdem", "ID_TABELA_PCP", DS_MainTable, Panel1);
     DBEditOrdem->setReadOnly(true);
     DBEditOrdem->setMinimumWidth(80);
-    DBEditAbertura = bound<DBEdit>("DBEditAbertura", "DATA_ABERTURA", DS_MainTable, Panel1);
+    DBEditAbertura = boundControl<DBEdit>("DBEditAbertura", "DATA_ABERTURA", DS_MainTable, Panel1);
     DBEditAbertura->setReadOnly(true);
     lblSituacao = label("lblSituacao", Panel1);
     lblSituacao->setAutoFillBackground(true);
     lblSituacao->setAlignment(Qt::AlignCenter);
     lblSituacao->setMinimumWidth(120);
     connect(DS_MainTable, &db::DataSource::dataChanged, this, [this] { paintSituationLabel(); });
-    DBEditEncerramento = bound<DBEdit>("DBEditEncerramento", "DATA_ENCERRAMENTO", DS_Status, Panel1);
-    DBEditFechamento = bound<DBEdit>("DBEditFechamento", "DATA_FECHAMENTO", DS_Status, Panel1);
-    DBEditUsuarioFechamento = bound<DBEdit>("DBEditUsuarioFechamento", "USUARIO_FECHAMENTO", DS_Status, Panel1);
+    DBEditEncerramento = boundControl<DBEdit>("DBEditEncerramento", "DATA_ENCERRAMENTO", DS_Status, Panel1);
+    DBEditFechamento = boundControl<DBEdit>("DBEditFechamento", "DATA_FECHAMENTO", DS_Status, Panel1);
+    DBEditUsuarioFechamento = boundControl<DBEdit>("DBEditUsuarioFechamento", "USUARIO_FECHAMENTO", DS_Status, Panel1);
     for (DBEdit* edit : {DBEditEncerramento, DBEditFechamento, DBEditUsuarioFechamento})
         edit->setReadOnly(true);
     for (DBEdit* stamp : {DBEditAbertura, DBEditEncerramento, DBEditFechamento})
         stamp->setMinimumWidth(135);
-    DBEdit6 = bound<DBEdit>("DBEdit6", "ID_LINHA_PRODUCAO", DS_MainTable, Panel1);
+    DBEdit6 = boundControl<DBEdit>("DBEdit6", "ID_LINHA_PRODUCAO", DS_MainTable, Panel1);
     b_linha = lookupButton("b_linha", Panel1);
     DBEdit6->setLookupButton(b_linha);
-    DBEditDescricaoLinha = bound<DBEdit>("DBEditDescricaoLinha", "DESCRICAO_LINHA", DS_MainTable, Panel1);
+    DBEditDescricaoLinha = boundControl<DBEdit>("DBEditDescricaoLinha", "DESCRICAO_LINHA", DS_MainTable, Panel1);
     DBEditDescricaoLinha->setReadOnly(true);
-    DBEditProgramacao = bound<DBDateEdit>("DBEditProgramacao", "DATA_PROGRAMACAO", DS_MainTable, Panel1);
-    DBEditDescricao = bound<DBEdit>("DBEditDescricao", "DESCRICAO", DS_MainTable, Panel1);
-    DBEditPrioridade = bound<DBNumericEdit>("DBEditPrioridade", "PRIORIDADE", DS_MainTable, Panel1);
-    cxDBRadioGroup1 = bound<DBRadioGroup>("cxDBRadioGroup1", "OPERACAO", DS_MainTable, Panel1);
+    DBEditProgramacao = boundControl<DBDateEdit>("DBEditProgramacao", "DATA_PROGRAMACAO", DS_MainTable, Panel1);
+    DBEditDescricao = boundControl<DBEdit>("DBEditDescricao", "DESCRICAO", DS_MainTable, Panel1);
+    DBEditPrioridade = boundControl<DBNumericEdit>("DBEditPrioridade", "PRIORIDADE", DS_MainTable, Panel1);
+    cxDBRadioGroup1 = boundControl<DBRadioGroup>("cxDBRadioGroup1", "OPERACAO", DS_MainTable, Panel1);
     cxDBRadioGroup1->setColumns(3);
-    DBMemoJustificativa = bound<DBMemo>("DBMemoJustificativa", "JUSTIFICATIVA_REPROCESSO", DS_MainTable, Panel1);
+    DBMemoJustificativa = boundControl<DBMemo>("DBMemoJustificativa", "JUSTIFICATIVA_REPROCESSO", DS_MainTable, Panel1);
     DBMemoJustificativa->setMaximumHeight(60);
-    DBEditFamilia = bound<DBEdit>("DBEditFamilia", "CODIGO_FAMILIA", DS_MainTable, Panel1);
+    DBEditFamilia = boundControl<DBEdit>("DBEditFamilia", "CODIGO_FAMILIA", DS_MainTable, Panel1);
     DBEditFamilia->setUpperCase(true);
     btnFamilia = lookupButton("btnFamilia", Panel1);
     DBEditFamilia->setLookupButton(btnFamilia);
-    DBEditDescricaoFamilia = bound<DBEdit>("DBEditDescricaoFamilia", "DESCRICAO_FAMILIA", DS_MainTable, Panel1);
+    DBEditDescricaoFamilia = boundControl<DBEdit>("DBEditDescricaoFamilia", "DESCRICAO_FAMILIA", DS_MainTable, Panel1);
     DBEditDescricaoFamilia->setReadOnly(true);
 
     DBEdit6->onExit = [this] { DBEdit6Exit(); };
@@ -279,7 +283,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createHeader()
     DBMemoJustificativa->setMinimumWidth(420);
 
     pnlLoteAbateEtiqueta = panel("pnlLoteAbateEtiqueta", ClientArea);
-    chkLoteAbateEtiqueta = bound<DBCheckBox>("chkLoteAbateEtiqueta", "LOTE_ABATE_ETIQUETA", DS_MainTable,
+    chkLoteAbateEtiqueta = boundControl<DBCheckBox>("chkLoteAbateEtiqueta", "LOTE_ABATE_ETIQUETA", DS_MainTable,
                                              pnlLoteAbateEtiqueta);
     (new QHBoxLayout(pnlLoteAbateEtiqueta))->addWidget(chkLoteAbateEtiqueta);
 
@@ -290,7 +294,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createHeader()
     for (int shift = 1; shift <= 4; ++shift) {
         const QByteArray name = "chkTurno" + QByteArray::number(shift);
         const QByteArray field = "TURNO" + QByteArray::number(shift);
-        DBCheckBox* box = bound<DBCheckBox>(name.constData(), field.constData(), DS_MainTable, pnlTurnoProducao);
+        DBCheckBox* box = boundControl<DBCheckBox>(name.constData(), field.constData(), DS_MainTable, pnlTurnoProducao);
         *boxes[shift - 1] = box;
         connect(box, &QCheckBox::clicked, this,
                 [this, shift] { module::runGuarded([this, shift] { chkTurnoClick(shift); }); });
@@ -299,11 +303,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createHeader()
     shifts->addStretch();
 
     pnlRecepcaoProdutos = panel("pnlRecepcaoProdutos", ClientArea);
-    DBEditRecepcao = bound<DBEdit>("DBEditRecepcao", "ID_RECEPCAO_PRODUTO", DS_MainTable, pnlRecepcaoProdutos);
+    DBEditRecepcao = boundControl<DBEdit>("DBEditRecepcao", "ID_RECEPCAO_PRODUTO", DS_MainTable, pnlRecepcaoProdutos);
     btnRecepcao = lookupButton("btnRecepcao", pnlRecepcaoProdutos);
     DBEditRecepcao->setLookupButton(btnRecepcao);
     DBEditNomeFornecedor =
-        bound<DBEdit>("DBEditNomeFornecedor", "NOME_FORNECEDOR", DS_MainTable, pnlRecepcaoProdutos);
+        boundControl<DBEdit>("DBEditNomeFornecedor", "NOME_FORNECEDOR", DS_MainTable, pnlRecepcaoProdutos);
     DBEditNomeFornecedor->setReadOnly(true);
     DBEditRecepcao->onExit = [this] { DBEditRecepcaoExit(); };
     guardedClick(btnRecepcao, &TF_ProgramacaoOrdemProducaoDetalhe::btnRecepcaoClick);
@@ -356,14 +360,12 @@ QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createItemsTab()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabItensProduzir"));
     cxGridItens = grid("cxGridItens", DS_ItemTabelaPCP, page);
-    cxGridItens->setEditableHook([this](int, const framework::GridColumn& column) {
-        return edicao.header && isShiftColumn(column.fieldName);
-    });
     cxGridItens->setCheckChangeHook([this](const framework::DatasetGridModel::CheckChange& change) {
         return shiftCellAccepted(change.fieldName, change.newValue, TurnoItemRecusado);
     });
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(createLabelPrintButton(page), 0, Qt::AlignLeft);
+    layout->addLayout(createItemButtons(page));
     layout->addWidget(cxGridItens);
     return page;
 }
@@ -524,6 +526,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     PageControlFechamento->setTabText(0, text(ItensProduzidosTab));
     PageControlFechamento->setTabText(1, text(MateriaPrimaConsumidaTab));
     retranslateTabs();
+    retranslateItems();
     setGridColumns();
     // New columns come with their default visibility: the order's rules apply again.
     if (isVisible() && MainTable && MainTable->isActive()) {
@@ -575,9 +578,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
     const GridColumn process = hidden("PROCESSO", ProcessoTitle);
     const GridColumn code = column("CODIGO_PRODUTO", CodigoTitle);
     const GridColumn quantity = column("QUANTIDADE", QuantidadeTitle);
-    cxGridItens->setColumns(shifts({process, code, column("NOME_PRODUTO", DescricaoTitle, 300),
-                                    column("QUANTIDADE_PRODUZIR", QuantidadeTitle)}));
-    cxGridItens->setBands({{text(TurnoCaption), shiftColumnNames()}});
+    setItemGridColumns();
     const GridColumn rawDescription = column("DESCRICAO_PRODUTO", DescricaoTitle, 300);
     cxGridMateriaPrima->setColumns(
         shifts({process, code, rawDescription, column("UNIDADE_MEDIDA", UnidadeTitle, 50), quantity}));

@@ -2,6 +2,8 @@
 
 #include "order_editing.h"
 
+#include "editors/item_editor_host.h"
+
 #include "framework/TF_DetailGrid5.h"
 
 #include "db/update_statements.h"
@@ -14,6 +16,7 @@ class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QTabWidget;
 
 namespace pcp::db {
@@ -31,6 +34,10 @@ class DBRadioGroup;
 class DataGrid;
 }
 
+namespace pcp::editors {
+class TF_ProgramacaoOrdemProducaoDetalheItem;
+}
+
 namespace pcp::order {
 
 // One production order: its header on the schedule list's current row, and
@@ -38,7 +45,7 @@ namespace pcp::order {
 // processing and closing on tabs. Created once by the list; every show
 // rebuilds what is visible and what may be changed from the order and its
 // line.
-class TF_ProgramacaoOrdemProducaoDetalhe : public framework::TF_DetailGrid5 {
+class TF_ProgramacaoOrdemProducaoDetalhe : public framework::TF_DetailGrid5, public editors::ItemEditorHost {
     Q_OBJECT
 public:
     // `listLines` is the list's query of production lines, positioned on the
@@ -173,6 +180,30 @@ public:
     framework::DataGrid* cxGridRemessa = nullptr;
     framework::DataGrid* cxGridRetorno = nullptr;
 
+    // ---- items to produce (TF_ProgramacaoOrdemProducaoDetalhe_items.cpp and _item_rules.cpp)
+    db::Dataset* Q_Verifica_Item = nullptr;
+    db::Dataset* Q_Lote = nullptr;
+    QToolButton* b_addItem = nullptr;
+    QToolButton* b_modificaItem = nullptr;
+    QToolButton* b_excluiItem = nullptr;
+    QToolButton* btnAlterarTara = nullptr;
+    QToolButton* btnSelecionarTodos = nullptr;
+    QToolButton* btnDesmarcarTodos = nullptr;
+    QToolButton* btnInverterSelecao = nullptr;
+    editors::TF_ProgramacaoOrdemProducaoDetalheItem* F_ProgramacaoOrdemProducaoDetalheItem = nullptr;
+
+    void b_addItemClick();
+    void b_modificaItemClick();
+    void b_excluiItemClick();
+    void btnAlterarTaraClick();
+    // One above the highest priority of the product among the order's other items.
+    int geraPrioridadeProducao(qint64 sequencialProduto, qint64 idItemTabelaPcp, qint64 idTabelaPcp) override;
+    // Raises when the sales order's slaughter destination limits what is produced for it.
+    bool validaDestinoOP(qint64 pIdOrdemVenda);
+    void AtualizaValoresItem();
+    bool VerifcaProducaoItem();
+    bool VerificaLoteAbateObrigatorio();
+
     // Sets the shift column `vTurno` ("TURNO1".."TURNO4") to `vValor` on every
     // item and raw-material line of the order, both or neither, then reloads
     // both at the rows that were current.
@@ -220,11 +251,28 @@ public:
     QToolButton* SpeedButton6 = nullptr; // "Exclui Mix Corte"
     void SpeedButton4Click();
     void SpeedButton6Click();
+    // Recomputes the order's inputs from its items' technical sheets
+    // (`encerrando` while the order is being ended) and reloads them.
+    void atualizaInsumos(bool encerrando);
 
     void B_PausarClick();
     void B_FecharClick();
     void B_NovoClick() override;
     void B_GravaClick() override;
+
+    // ---- what the item editor reads and hands back
+    QVariant order(const char* field) const override;
+    QVariant chosenLine(const char* field) const override;
+    db::Dataset& items() override { return *Q_ItemTabelaPCP; }
+    QVariant lineFlag(const char* field) const override;
+    bool orderHasItems() override;
+    QVariant currentRawMaterialSif() const override;
+    bool ueEnabled() const override { return habilitadoUE; }
+    db::Dataset& reopenLot(const QVariant& company, const QVariant& number, const QString& operation) override;
+    void rememberItemAtOpening(const QVariant& quantity, const QVariant& labelRegistration) override;
+    void setSenderInsert(const QString& sender) override { sender_insert = sender; }
+    void itemWritten() override;
+    void itemCommitted() override;
 
 protected:
     void FormShow() override;
@@ -290,7 +338,6 @@ private:
     // Read-only mode wins over every rule that enables a button.
     void enableUnlessReadOnly(QAbstractButton* button, bool enabled);
     void enableUnlessReadOnly(QAction* item, bool enabled);
-    QString chosenLine(const char* field) const;
     bool tabVisible(QWidget* tab) const;
     void setTabVisible(QWidget* tab, bool visible);
     // Puts the visible tabs in this order, the rest after them.
@@ -314,6 +361,33 @@ private:
     bool shiftCellAccepted(const QString& column, const QVariant& value, const char* refusal);
     void retranslateTabs();
     void setGridColumns();
+
+    // ---- items
+    bool itemEditorShown() const;
+    QVariant item(const char* field) const;
+    void setItem(const char* field, const QVariant& value);
+    bool itemChanged(const char* field) const;
+    // The items queries, handlers and editor, and the row of buttons over the grid.
+    QLayout* createItemButtons(QWidget* page);
+    void setItemGridColumns();
+    void retranslateItems();
+    void Q_ItemTabelaPCPAfterInsert();
+    void Q_ItemTabelaPCPBeforeEdit();
+    void Q_ItemTabelaPCPBeforePost();
+    void Q_ItemTabelaPCPAfterPost();
+    // Writes a posted (or deleted) item in a transaction of its own with what follows it, then commits.
+    void writeItemChange(bool posted);
+    // The grid's sales-order cell: lookup and typed value.
+    void itemSalesOrderLookup();
+    void writeLabelRegistrationAudit();
+    void saveHeaderAfterItem();
+    void updateItemTare(const QList<int>& rows, const QVariant& tare);
+    // Set by a post that changed the product in the editor: the stored
+    // produced quantity is cleared in the write of that post.
+    bool clearProducedOnWrite_ = false;
+    // The previous label registration of the item just written, for the audit row.
+    QVariant auditedLabelRegistration_;
+    bool auditPending_ = false;
 };
 
 } // namespace pcp::order

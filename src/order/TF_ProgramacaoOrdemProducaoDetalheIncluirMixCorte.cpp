@@ -89,18 +89,18 @@ TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte::TF_ProgramacaoOrdemProducaoDe
     auto* itemsSource = new db::DataSource(Q_MixCorteItens, this);
 
     using framework::DBEdit;
-    edtLote = bound<DBEdit>("edtLote", "NUMERO_LOTE", headerSource, ClientArea);
+    edtLote = boundControl<DBEdit>("edtLote", "NUMERO_LOTE", headerSource, ClientArea);
     b_lote = lookupButton("b_lote", ClientArea);
     edtLote->setLookupButton(b_lote);
-    edtDescricaoLote = bound<DBEdit>("edtDescricaoLote", "DESCRICAO_LOTE", headerSource, ClientArea);
-    DBEdit2 = bound<DBEdit>("DBEdit2", "ID_PROCEDENCIA", headerSource, ClientArea);
+    edtDescricaoLote = boundControl<DBEdit>("edtDescricaoLote", "DESCRICAO_LOTE", headerSource, ClientArea);
+    DBEdit2 = boundControl<DBEdit>("DBEdit2", "ID_PROCEDENCIA", headerSource, ClientArea);
     b_procedencia = lookupButton("b_procedencia", ClientArea);
     DBEdit2->setLookupButton(b_procedencia);
     edtDescricaoProcedencia =
-        bound<DBEdit>("edtDescricaoProcedencia", "DESCRICAO_PROCEDENCIA", headerSource, ClientArea);
+        boundControl<DBEdit>("edtDescricaoProcedencia", "DESCRICAO_PROCEDENCIA", headerSource, ClientArea);
     for (DBEdit* description : {edtDescricaoLote, edtDescricaoProcedencia})
         description->setReadOnly(true);
-    edtDataAbate = bound<framework::DBDateEdit>("edtDataAbate", "DATA_ABATE", headerSource, ClientArea);
+    edtDataAbate = boundControl<framework::DBDateEdit>("edtDataAbate", "DATA_ABATE", headerSource, ClientArea);
     edtLote->onExit = [this] { edtLoteExit(); };
     DBEdit2->onExit = [this] { DBEdit2Exit(); };
     connect(b_lote, &QToolButton::clicked, this, [this] { module::runGuarded([this] { b_loteClick(); }); });

@@ -21,6 +21,7 @@
 #include "module/handler_guard.h"
 
 #include "db/dataset.h"
+#include "db/dataset_reopen.h"
 #include "db/scratch_query.h"
 #include "db/session.h"
 
@@ -34,15 +35,9 @@
 namespace pcp::order {
 namespace {
 
-using namespace detail_texts;
+using db::reopen;
 
-void reopen(db::Dataset& query, const QVariantMap& parameters)
-{
-    query.close();
-    for (auto parameter = parameters.cbegin(); parameter != parameters.cend(); ++parameter)
-        query.setParam(parameter.key(), parameter.value());
-    query.open();
-}
+using namespace detail_texts;
 
 } // namespace
 
@@ -83,9 +78,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::enableUnlessReadOnly(QAction* item, boo
     item->setEnabled(enabled && !SavedObjects.active());
 }
 
-QString TF_ProgramacaoOrdemProducaoDetalhe::chosenLine(const char* field) const
+QVariant TF_ProgramacaoOrdemProducaoDetalhe::chosenLine(const char* field) const
 {
-    return currentValue(listLines_, field).toString();
+    return currentValue(listLines_, field);
 }
 
 bool TF_ProgramacaoOrdemProducaoDetalhe::tabVisible(QWidget* tab) const
@@ -356,6 +351,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
     DBMemoJustificativa->setVisible(edicao.justificationVisible);
     findChild<QLabel*>(QStringLiteral("LabelJustificativa"))->setVisible(edicao.justificationVisible);
     DBMemoJustificativa->setEnabled(edicao.justificationEnabled);
+    enableUnlessReadOnly(b_addItem, edicao.itemAdd);
+    enableUnlessReadOnly(b_excluiItem, edicao.itemDelete);
+    enableUnlessReadOnly(btnAlterarTara, edicao.itemTare);
     enableUnlessReadOnly(B_AtualizaMateriaPrima, edicao.children);
     enableUnlessReadOnly(SpeedButton2, edicao.children);
     enableUnlessReadOnly(b_imprime_etiqueta, edicao.labelPrint);

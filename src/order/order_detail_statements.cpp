@@ -226,7 +226,18 @@ QStringList orderItemsStatement()
                                      " + coalesce(p.embalagem_coletiva, 0) tara_primaria,"),
                       QStringLiteral("       coalesce(emb.peso, 0) tara_secundaria,"),
                       QStringLiteral("       coalesce(p.tara_gancheira, 0) + coalesce(p.tara_carretilha, 0)"
-                                     " + coalesce(p.tara_vara, 0) tara_terciaria"),
+                                     " + coalesce(p.tara_vara, 0) tara_terciaria,"),
+                      QStringLiteral("       balanco.total_alocado, balanco.total_alocar,"
+                                     " balanco.total_alocar - balanco.total_alocado saldo_contrato,"),
+                      QStringLiteral("       lx.descricao descricao_layout, lx.ativo, lr.descricao descricao_layout_reprocesso,"
+                                     " lr.ativo ativo_reprocesso,"),
+                      QStringLiteral("       li.descricao descricao_layout_interna, ls.descricao descricao_layout_secundario,"),
+                      QStringLiteral("       lis.descricao desc_layout_etq_interna_sec, lp.descricao desc_layout_etq_pallet,"),
+                      QStringLiteral("       ea.busca codigo_endereco, ea.descricao descricao_endereco, cam.id_camara,"
+                                     " cam.codigo_camara, cam.descricao descricao_camara,"),
+                      QStringLiteral("       lpd.descricao desc_linha_prod_destino, prd.descricao desc_processo_destino,"),
+                      QStringLiteral("       (select count(*) from valto_pcp.impressao_etiqueta_interna iei"
+                                     " where iei.id_item_tabela_pcp = i.id_item_tabela_pcp) qtde_etiqueta_interna"),
                       QStringLiteral("  from valto_pcp.item_tabela_pcp i"),
                       QStringLiteral("  join valto_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp"),
                       QStringLiteral("  join valto_ven.produto p on p.sequencial_produto = i.sequencial_produto"),
@@ -236,7 +247,34 @@ QStringList orderItemsStatement()
                       QStringLiteral("  left join valto_pcp.parametro_lote pl on pl.id_parametro_lote = i.id_parametro_lote"),
                       QStringLiteral("  left join valto_pcp.idioma idi on idi.id_idioma = i.id_idioma"),
                       QStringLiteral("  left join valto_ven.ordem_venda ov on ov.id_ordem_venda = coalesce(i.id_ordem_venda, t.id_ordem_venda)"),
-                      QStringLiteral("  left join valto_pec.destino_abate da on da.id_destino_abate = ov.id_destino_abate")};
+                      QStringLiteral("  left join valto_pec.destino_abate da on da.id_destino_abate = ov.id_destino_abate"),
+                      QStringLiteral("  left join valto_ven.layout_exp lx on lx.id_layout_exp = i.id_layout_exp"),
+                      QStringLiteral("  left join valto_ven.layout_exp lr on lr.id_layout_exp = i.id_layout_exp_reprocesso"),
+                      QStringLiteral("  left join valto_ven.layout_exp li on li.id_layout_exp = i.id_layout_etq_interna"),
+                      QStringLiteral("  left join valto_ven.layout_exp ls on ls.id_layout_exp = i.id_layout_exp_secundario"),
+                      QStringLiteral("  left join valto_ven.layout_exp lis on lis.id_layout_exp = i.id_layout_etq_interna_sec"),
+                      QStringLiteral("  left join valto_ven.layout_exp lp on lp.id_layout_exp = i.id_layout_etiqueta_pallet"),
+                      QStringLiteral("  left join valto_mat.endereco_almoxarifado ea"
+                                     " on ea.id_endereco_almoxarifado = i.id_endereco_almoxarifado"),
+                      QStringLiteral("  left join valto_mat.camara cam on cam.id_camara = ea.id_camara"),
+                      QStringLiteral("  left join valto_pcp.linha_producao lpd on lpd.id_linha_producao = i.id_linha_producao_destino"),
+                      QStringLiteral("  left join valto_pcp.processo prd on prd.id_processo = i.id_processo_destino"),
+                      // Planned and wanted quantities of the item's sales order (distributed
+                      // among plants when the sales order's company says so).
+                      QStringLiteral("  left join valto_ven.parametro_exportacao pe on pe.codigo_empresa = ov.codigo_empresa"),
+                      QStringLiteral("  cross join lateral ("),
+                      QStringLiteral("    select case when ov.id_ordem_venda is null then 0"
+                                     " else pkg_ordem_venda.total_alocado(ov.id_ordem_venda, i.sequencial_produto,"
+                                     " case when coalesce(pe.distribui_producao_encomendada, 0) = 1"
+                                     " then t.codigo_empresa else 0 end) end total_alocado,"),
+                      QStringLiteral("           case when ov.id_ordem_venda is null then 0"
+                                     " when coalesce(pe.distribui_producao_encomendada, 0) = 1 then"
+                                     " coalesce((select sum(d.quantidade) from valto_ven.item_distribuicao_producao d"
+                                     " where d.id_ordem_venda = ov.id_ordem_venda and d.codigo_empresa = t.codigo_empresa"
+                                     " and d.sequencial_produto = i.sequencial_produto), 0)"),
+                      QStringLiteral("           else coalesce((select sum(ovi.quantidade) from valto_ven.ordem_venda_item ovi"
+                                     " where ovi.id_ordem_venda = ov.id_ordem_venda"
+                                     " and ovi.sequencial_produto = i.sequencial_produto), 0) end total_alocar) balanco")};
     lines << processJoins(QStringLiteral(":ID_LINHA_PRODUCAO::bigint"), QStringLiteral("i.id_processo"));
     lines << QStringLiteral("  cross join lateral (")
           << QStringLiteral("    select case when :TIPO_ORDEM::text = 'G' or i.tipo_unidade_medida is distinct from 'U' then 0"
@@ -448,6 +486,29 @@ QStringList orderInputsStatement()
     lines << processJoins(QStringLiteral("g.id_linha_producao"), QStringLiteral("g.id_processo"))
           << QStringLiteral(" order by g.consumo_real desc nulls last, g.descricao_material, g.id_item_tabela_pcp_insumo");
     return lines;
+}
+
+db::UpdateStatements orderInputsUpdateStatements()
+{
+    return writesOf(QStringLiteral("valto_pcp.item_tabela_pcp_insumo"), QStringLiteral("id_item_tabela_pcp_insumo"),
+                    {{"id_item_tabela_pcp_insumo"}, {"codigo_material"}, {"codigo_unidade_medida"}, {"descartar"},
+                     {"requisicao"}, {"consumo_previsto"}, {"consumo_teorico"}, {"codigo_almoxarifado"},
+                     {"codigo_conta_contabil"}, {"codigo_objeto_custo"}, {"origem"},
+                     {"usuario", "coalesce(:USUARIO::varchar, valto.usuario())"},
+                     {"data_criacao", "coalesce(:DATA_CRIACAO::timestamp(0), valto.sysdate())"}, {"especie"}, {"id_tabela_pcp"}, {"permite_alteracao"}, {"sequencial_produto"},
+                     {"consumo_real", nullptr, nullptr, false},
+                     {"id_tabela_pcp_encerramento", "nullif(:ID_TABELA_PCP_ENCERRAMENTO::bigint, 0)", nullptr, false}});
+}
+
+QStringList productsWithoutSheetStatement()
+{
+    return {
+        QStringLiteral("select %1 distinct p.codigo_produto").arg(programTag),
+        QStringLiteral("  from valto_pcp.vw_ficha_tecnica_item_pcp f"),
+        QStringLiteral("  join valto_ven.produto p on p.sequencial_produto = f.sequencial_produto"),
+        QStringLiteral(" where f.id_tabela_pcp = :ID_TABELA_PCP::bigint and f.id_ficha_tecnica is null"),
+        QStringLiteral(" order by p.codigo_produto"),
+    };
 }
 
 QStringList cutMixesStatement()

@@ -61,6 +61,15 @@ QStringList orderClosingsStatement();
 // for all of them when :ID_TABELA_PCP_ENCERRAMENTO is 0. :ID_TABELA_PCP.
 QStringList orderInputsStatement();
 
+// Input writes by the old key, of the changed columns only; real consumption
+// and the ending are written only by an insert. No delete: inputs by hand are
+// deleted by a statement of their own.
+db::UpdateStatements orderInputsUpdateStatements();
+
+// Codes of the order's item products that have no technical sheet, once each.
+// :ID_TABELA_PCP.
+QStringList productsWithoutSheetStatement();
+
 // Mixes of cuts of an order that still have their origin and lot. :ID_TABELA_PCP.
 QStringList cutMixesStatement();
 db::UpdateStatements cutMixesUpdateStatements();

@@ -16,21 +16,26 @@ const QMap<QString, QStringList> mayInclude = {
     {QStringLiteral("spreadsheet"), {QStringLiteral("db")}},
     {QStringLiteral("module"), {QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     {QStringLiteral("framework"), {QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
-    {QStringLiteral("order"),
+    // The item and raw-material editors work for the detail screen through an interface it implements.
+    {QStringLiteral("editors"),
      {QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
+    {QStringLiteral("order"),
+     {QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
+      QStringLiteral("db")}},
     // The mother-order screen shows the slaughter schedule as an order does.
     {QStringLiteral("mother"),
-     {QStringLiteral("order"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
-      QStringLiteral("db")}},
+     {QStringLiteral("order"), QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"),
+      QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     {QStringLiteral("copy"),
      {QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     // The list owns the order detail and mother-order screens and the copy dialog.
     {QStringLiteral("schedule"),
-     {QStringLiteral("mother"), QStringLiteral("copy"), QStringLiteral("order"), QStringLiteral("framework"),
-      QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
+     {QStringLiteral("mother"), QStringLiteral("copy"), QStringLiteral("order"), QStringLiteral("editors"),
+      QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     {QStringLiteral("entry"),
      {QStringLiteral("schedule"), QStringLiteral("mother"), QStringLiteral("copy"), QStringLiteral("order"),
-      QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
+      QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
+      QStringLiteral("db")}},
 };
 
 TEST(IncludeDirections, NoFolderIncludesFromAFolderAboveIt)

@@ -2,6 +2,8 @@
 
 #include "schedule/TF_ProgramacaoOrdemProducao.h"
 
+#include "editors/TF_ProgramacaoOrdemProducaoDetalheItem.h"
+
 #include "framework/DBCheckBox.h"
 #include "framework/DBEdit.h"
 #include "framework/DBLookupComboBox.h"
@@ -70,7 +72,9 @@ protected:
         run("insert into valto_pcp.familia (id_familia, codigo_familia, descricao, peso_medio, rendimento_total,"
             " tipo_processo, ativo) values (1, 'FD', 'Dianteiro', 250, 70, 'D', 1),"
             " (2, 'FI', 'Inativa', 100, 50, 'D', 0), (3, 'FM', 'Miudos', 2, 50, 'M', 1)");
-        run("insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao) values (1, 'P1', 'Produto')");
+        run("insert into valto_pcp.idioma (id_idioma, descricao) values (1, 'Português')");
+        run("insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao, id_idioma_etiqueta)"
+            " values (1, 'P1', 'Produto', 1)");
         run("insert into valto_pcp.procedencia (id_procedencia, descricao) values (1, 'Propria')");
     }
 
@@ -124,8 +128,10 @@ protected:
 
     void addItem(int id, int order, const QString& situation = QStringLiteral("A"))
     {
+        // Complete enough to pass the rules of a posted item.
         run(QStringLiteral("insert into valto_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa,"
-                           " sequencial_produto, situacao) values (%1, %2, 1, 1, '%3')")
+                           " sequencial_produto, situacao, id_idioma, qtd_minima_pecas, qtd_maxima_pecas,"
+                           " limite_minimo_peso, limite_maximo_peso) values (%1, %2, 1, 1, '%3', 1, 1, 1, 1, 1)")
                 .arg(id)
                 .arg(order)
                 .arg(situation));
@@ -844,7 +850,8 @@ TEST_F(OrderDetail, EveryControlCarriesItsDomainNameAsObjectName)
         {"DS_MateriaPrima", detail.DS_MateriaPrima},
         {"DS_MateriaPrimaManual", detail.DS_MateriaPrimaManual},
         {"ds_insumos", detail.ds_insumos},
-    });
+    },
+                                  detail.F_ProgramacaoOrdemProducaoDetalheItem);
 }
 
 } // namespace
