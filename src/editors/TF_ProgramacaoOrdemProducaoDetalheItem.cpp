@@ -38,7 +38,7 @@
 namespace pcp::editors {
 namespace {
 
-using framework::bound;
+using framework::boundControl;
 using framework::lookupButton;
 
 using namespace item_editor_texts;

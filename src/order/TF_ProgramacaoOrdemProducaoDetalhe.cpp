@@ -4,7 +4,6 @@
 #include "identification_label_texts.h"
 #include "order_detail_statements.h"
 #include "order_detail_texts.h"
-#include "screen_controls.h"
 
 #include "framework/DBCheckBox.h"
 #include "framework/DBDateEdit.h"
@@ -34,7 +33,7 @@
 namespace pcp::order {
 namespace {
 
-using framework::bound;
+using framework::boundControl;
 using framework::lookupButton;
 
 using namespace detail_texts;

@@ -3,7 +3,7 @@
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "dataset_values.h"
 #include "mix_corte_texts.h"
-#include "screen_controls.h"
+#include "framework/named_controls.h"
 
 #include "framework/DBDateEdit.h"
 #include "framework/DBEdit.h"
@@ -29,6 +29,8 @@
 namespace pcp::order {
 namespace {
 
+using framework::boundControl;
+using framework::lookupButton;
 using namespace mix_texts;
 
 // The order's mix rows and, after them, every mix the order has not chosen.

@@ -851,7 +851,7 @@ TEST_F(OrderDetail, EveryControlCarriesItsDomainNameAsObjectName)
         {"DS_MateriaPrimaManual", detail.DS_MateriaPrimaManual},
         {"ds_insumos", detail.ds_insumos},
     },
-                                  detail.F_ProgramacaoOrdemProducaoDetalheItem);
+                                  {detail.F_ProgramacaoOrdemProducaoDetalheItem});
 }
 
 } // namespace
