@@ -1,6 +1,7 @@
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 
 #include "dataset_values.h"
+#include "order_controls.h"
 #include "order_detail_statements.h"
 #include "order_detail_texts.h"
 
@@ -36,30 +37,11 @@ using namespace detail_texts;
 // Tags after the template's buttons, in the order the tool bar packs them.
 enum Tag { TagPausar = 4, TagFechar, TagEncerrarOpTendal, TagLiberarProgramacao };
 
-template <typename Control>
-Control* bound(const char* name, const char* field, db::DataSource* source, QWidget* parent)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setDataSource(source);
-    control->setDataField(QString::fromLatin1(field));
-    return control;
-}
-
 QLabel* label(const char* name, QWidget* parent)
 {
     auto* created = new QLabel(parent);
     created->setObjectName(QString::fromLatin1(name));
     return created;
-}
-
-QToolButton* lookupButton(const char* name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QStringLiteral("..."));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 QFrame* panel(const char* name, QWidget* parent)
@@ -130,6 +112,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     createToolBarButtons();
     createHeader();
     createTabs();
+    setUpInputs();
     auto* layout = new QVBoxLayout(ClientArea);
     layout->addWidget(Panel1);
     layout->addWidget(pnlLoteAbateEtiqueta);
@@ -140,7 +123,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     resize(960, 681);
     // A child line is written as soon as it is posted, unless a save's
     // transaction writes it.
-    for (db::Dataset* lines : {Q_ItemTabelaPCP, Q_MateriaPrima})
+    for (db::Dataset* lines : {Q_ItemTabelaPCP, Q_MateriaPrima, Q_Insumos})
         lines->afterPost = [](db::Dataset& posted) {
             if (posted.session().inTransaction())
                 return;
@@ -536,6 +519,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     PageControlFechamento->setTabText(0, text(ItensProduzidosTab));
     PageControlFechamento->setTabText(1, text(MateriaPrimaConsumidaTab));
     retranslateTabs();
+    retranslateInputs();
     setGridColumns();
     // New columns come with their default visibility: the order's rules apply again.
     if (isVisible() && MainTable && MainTable->isActive()) {
@@ -595,13 +579,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
         shifts({process, code, rawDescription, column("UNIDADE_MEDIDA", UnidadeTitle, 50), quantity}));
     cxGridSobra->setColumns({process, code, rawDescription, quantity});
     cxGridMateriaPrimaManual->setColumns({process, code, rawDescription, column("PESO", PesoTitle)});
-    for (framework::DataGrid* inputs : {cxGridInsumos, cxGridInsumosConjunto})
-        inputs->setColumns({process, hidden("DESCRICAO_PRODUTO", ProdutoTitle),
-                            column("DESCRICAO_MATERIAL", DescricaoTitle, 300),
-                            column("CODIGO_UNIDADE_MEDIDA", UnidadeTitle, 50), column("RASTREADO", RastreadoTitle, 80),
-                            column("CONSUMO_PREVISTO", ConsumoPrevistoTitle, 110),
-                            column("CONSUMO_TEORICO", ConsumoTeoricoTitle, 110),
-                            column("CONSUMO_REAL", ConsumoRealTitle, 110)});
+    setInputColumns();
     const GridColumn unit = column("UNIDADE_MEDIDA", UnidadeTitle, 50);
     cxGridFechamentoManual->setColumns({process, code, rawDescription, unit,
                                         column("QUANTIDADE_PRODUZIDA", QuantidadeProduzidaTitle, 130),

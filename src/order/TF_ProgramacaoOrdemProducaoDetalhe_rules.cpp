@@ -358,6 +358,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
     DBMemoJustificativa->setEnabled(edicao.justificationEnabled);
     enableUnlessReadOnly(B_AtualizaMateriaPrima, edicao.children);
     enableUnlessReadOnly(SpeedButton2, edicao.children);
+    enableInputButtons();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabMateriaPrima()
