@@ -329,6 +329,8 @@ private:
     void setInputColumns();
     void retranslateInputs();
     void enableInputButtons();
+    // The input grids and their buttons, no message: as each order starts.
+    void showInputGrids();
     // The line ends orders in stages, whose computed inputs belong to an ending.
     bool partialEndings() const;
     // The grid of the input tab being shown; null on any other tab.

@@ -355,12 +355,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_AtualizaInsumosClick()
                          {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")}});
     for (int product = 0; product < products.rowCount(); ++product)
         withoutSheet << products.value(product, 0).toString();
-    QWidget* page = PageControl1->currentWidget();
-    QWidget* panel = page->findChild<QFrame*>(page == tbInsumos ? QStringLiteral("pnlInsumos")
-                                                                 : QStringLiteral("pnlInsumosProdConjunta"));
-    grid->setVisible(withoutSheet.isEmpty());
-    panel->setVisible(withoutSheet.isEmpty());
     if (!withoutSheet.isEmpty()) {
+        QWidget* page = PageControl1->currentWidget();
+        grid->hide();
+        page->findChild<QFrame*>(page == tbInsumos ? QStringLiteral("pnlInsumos") : QStringLiteral("pnlInsumosProdConjunta"))
+            ->hide();
         // One label serves both tabs; it takes the grid's place on the current one.
         auto* layout = static_cast<QVBoxLayout*>(page->layout());
         layout->insertWidget(layout->indexOf(grid), lblMensagem, 1);
@@ -368,9 +367,18 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_AtualizaInsumosClick()
         lblMensagem->show();
         return;
     }
+    showInputGrids();
+    atualizaInsumos(false);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::showInputGrids()
+{
+    for (QWidget* shown : {static_cast<QWidget*>(cxGridInsumos), static_cast<QWidget*>(cxGridInsumosConjunto),
+                           findChild<QWidget*>(QStringLiteral("pnlInsumos")),
+                           findChild<QWidget*>(QStringLiteral("pnlInsumosProdConjunta"))})
+        shown->show();
     lblMensagem->clear();
     lblMensagem->hide();
-    atualizaInsumos(false);
 }
 
 // ---- adding and deleting

@@ -204,6 +204,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
         reopenClosingChoices();
     reopen(*Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")},
                         {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
+    showInputGrids();
     ExibeLoteAbateEtiqueta();
 
     showRawMaterialProductColumns();

@@ -25,7 +25,6 @@ inline const char* const InsumoItem = QT_TRANSLATE_NOOP("pcp::order::TF_Programa
 inline const char* const AtualizarInsumosPergunta = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Deseja Atualizar os Insumos?");
 inline const char* const ProdutosSemFicha = QT_TRANSLATE_NOOP(
     "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Não foi Possível gerar os Insumos pois o(s) Produto(s) \r%1\r não possuem Ficha Técnica.");
-inline const char* const InformeEncerramento = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Operação não permitida! Informe o Encerramento!");
 inline const char* const InformeProduto = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "ATENÇÃO! É necessário informar um produto.");
 inline const char* const InformeMaterial = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "ATENÇÃO! É necessário informar um material.");
 inline const char* const ProdutoForaDaLista = QT_TRANSLATE_NOOP(
@@ -45,8 +44,6 @@ inline const char* const SelecioneInsumos = QT_TRANSLATE_NOOP(
     "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "É necessário selecionar o(s) insumo(s) a ser(em) excluído(s)!");
 inline const char* const ExcluirSelecionados = QT_TRANSLATE_NOOP(
     "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Deseja excluir o(s) registro(s) selecionado(s)?");
-inline const char* const InsumoDaFicha = QT_TRANSLATE_NOOP(
-    "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Não é permitido excluir um insumo inserido pela Ficha Técnica!");
 // Our own: which computed inputs were kept and how many were deleted.
 inline const char* const InsumosDaFichaMantidos = QT_TRANSLATE_NOOP(
     "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Não é permitido excluir um insumo inserido pela Ficha Técnica!\r%1");

@@ -109,15 +109,20 @@ protected:
         pcp::module::setUnhandledExceptionHandler(nullptr);
     }
 
-    // Runs `act` on order `order` of `line` in the detail screen, reached
-    // from the schedule list as the user reaches it.
-    void onOrder(int line, int order, const std::function<void(Detail&)>& act)
+    // The schedule list of `line`, from which the user reaches the detail screen.
+    std::unique_ptr<List> openList(int line)
     {
-        List list;
-        list.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-        list.DBLookupComboBox1->setKeyValue(line);
-        list.B_LocalizaClick();
+        auto list = std::make_unique<List>();
+        list->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+        list->DBLookupComboBox1->setKeyValue(line);
+        list->B_LocalizaClick();
+        return list;
+    }
+
+    // Runs `act` on order `order` of `list` in the detail screen.
+    void onOrder(List& list, int order, const std::function<void(Detail&)>& act)
+    {
         ASSERT_TRUE(list.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, order}));
         messages.queueModal([&](QWidget& window) {
             auto& detail = dynamic_cast<Detail&>(window);
@@ -127,6 +132,11 @@ protected:
             return 0;
         });
         pcp::module::runGuarded([&] { list.B_AlteraClick(); });
+    }
+
+    void onOrder(int line, int order, const std::function<void(Detail&)>& act)
+    {
+        onOrder(*openList(line), order, act);
     }
 
     // Runs `act` on order `order` of `line` with its input tab shown.
@@ -224,6 +234,17 @@ TEST_F(OrderInputs, AFailedRecomputationLeavesThePreviousRows)
 
 TEST_F(OrderInputs, ProductsWithoutASheetShowInPlaceOfTheGridUntilTheyHaveOne)
 {
+    const std::unique_ptr<List> list = openList(10);
+    onOrder(*list, 5, [&](Detail& detail) {
+        detail.PageControl1->setCurrentWidget(detail.tbInsumos);
+        messages.queueAnswer(ScriptedMessageService::Answer::Yes);
+        pcp::module::runGuarded([&] { detail.b_AtualizaInsumosClick(); });
+        EXPECT_TRUE(detail.lblMensagem->isVisibleTo(&detail));
+    });
+    onOrder(*list, 1, [&](Detail& detail) {
+        EXPECT_TRUE(detail.lblMensagem->isHidden()) << "the next order starts with its grid";
+        EXPECT_FALSE(detail.cxGridInsumos->isHidden());
+    });
     onInputs(10, 5, [&](Detail& detail) {
         messages.queueAnswer(ScriptedMessageService::Answer::Yes);
         pcp::module::runGuarded([&] { detail.b_AtualizaInsumosClick(); });
