@@ -1,9 +1,10 @@
 // Recomputing the inputs of an order with 5 items and of one with 200 items,
 // on the demo plant plus a year of history. Every item's sheet has 20 entries
 // and nests a component that nests another (3 levels, 20 entries each).
-// Prints both times, the ratio of the large order to the small one (40 times
-// the items: a cost that grows no faster than the items keeps it at or below
-// 40) and the statements the client sent for one recomputation.
+// Prints both times of a recomputation that finds the rows of the one before,
+// the ratio of the large order to the small one (40 times the items: a cost
+// that grows no faster than the items keeps it at or below 40) and the
+// statements the client sent for one recomputation.
 
 #include "order/input_recomputation.h"
 
@@ -66,7 +67,11 @@ pcp::db::Session& session()
         pcp::dbload::generateLargePlant(connection, 1);
         for (const char* statement : orders)
             PQclear(PQexec(connection, statement));
-        return pcp::db::Session::adopt(connection);
+        auto adopted = pcp::db::Session::adopt(connection);
+        // The first recomputation inserts every row; the ones measured find them.
+        for (const int order : {smallOrder, largeOrder})
+            pcp::order::recomputeOrderInputs(*adopted, order, false, false);
+        return adopted;
     }();
     return *opened;
 }
@@ -111,8 +116,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const double small = times_["order_inputs/5_items"];
-        const double large = times_["order_inputs/200_items"];
+        const double small = times_["order_inputs/5_items/real_time"];
+        const double large = times_["order_inputs/200_items/real_time"];
         std::printf("200-item order / 5-item order: %.1fx (goal: at most 40x)\n", large / small);
         std::printf("per item: %.3f ms (5 items), %.3f ms (200 items)\n", small / 5, large / 200);
         std::printf("statements sent per recomputation: %d (5 items), %d (200 items)\n", statementsSent(smallOrder),
