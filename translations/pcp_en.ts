@@ -1731,6 +1731,10 @@ Valid format : DD/MM/YYYY</translation>
         <translation>Entry Date</translation>
     </message>
     <message>
+        <source>&amp;Atualizar Insumos</source>
+        <translation>&amp;Update Inputs</translation>
+    </message>
+    <message>
         <source>Inclui Item</source>
         <translation>Add Item</translation>
     </message>
@@ -2078,8 +2082,92 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
-        <translation>Select the item(s) to delete!</translation>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Inseridos Manualmente</source>
+        <translation>Entered by Hand</translation>
+    </message>
+    <message>
+        <source>Permite Alteração</source>
+        <translation>Allows Change</translation>
+    </message>
+    <message>
+        <source>Descartado</source>
+        <translation>Discarded</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Packaging</translation>
+    </message>
+    <message>
+        <source>Insumo</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar os Insumos?</source>
+        <translation>Update the inputs?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar os Insumos pois o(s) Produto(s) <byte value="xd"/>%1<byte value="xd"/> não possuem Ficha Técnica.</source>
+        <translation>The inputs could not be generated because product(s) <byte value="xd"/>%1<byte value="xd"/> have no technical sheet.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um produto.</source>
+        <translation>ATTENTION! A product is required.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um material.</source>
+        <translation>ATTENTION! A material is required.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
+        <translation>ATTENTION! This product is not on the list of &quot;Products to Produce&quot;.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material já relacionado como insumo para o produto %1-%2</source>
+        <translation>ATTENTION! Material already listed as an input of product %1-%2</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não Cadastrada! Verifique o Cadastro de Linha de Produção.</source>
+        <translation>Accounting account not registered! Check the production line&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;Operation not allowed! This product has already been weighed in this Production Order!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado de Insumos não preenchido na Linha Produção: %1 - %2. Por favor Verifique!</source>
+        <translation>Input store not set on production line %1 - %2. Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Este item não possui permissão para sofrer alteração na produção no seu cadastro da ficha técnica.</source>
+        <translation>Operation not allowed! The technical sheet does not allow this item to be changed in production.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) insumo(s) a ser(em) excluído(s)!</source>
+        <translation>Select the input(s) to delete!</translation>
     </message>
     <message>
         <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
@@ -2108,6 +2196,50 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     <message>
         <source>Ordem de Produção: %1; Produto: %2 - %3</source>
         <translation>Production Order: %1; Product: %2 - %3</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!<byte value="xd"/>%1</source>
+        <translation type="unfinished">An input from the technical sheet cannot be deleted!<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>%1 insumo(s) excluído(s).</source>
+        <translation type="unfinished">%1 input(s) deleted.</translation>
+    </message>
+    <message>
+        <source>O consumo deve ser um número.</source>
+        <translation type="unfinished">The consumption must be a number.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material %1 não cadastrado.</source>
+        <translation type="unfinished">ATTENTION! Material %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material %1 bloqueado.</source>
+        <translation type="unfinished">ATTENTION! Material %1 is blocked.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material %1 sem unidade de medida cadastrada.</source>
+        <translation type="unfinished">ATTENTION! Material %1 has no unit of measure.</translation>
+    </message>
+    <message>
+        <source>O consumo não pode ser negativo.</source>
+        <translation type="unfinished">The consumption cannot be negative.</translation>
+    </message>
+    <message>
+        <source>O consumo aceita no máximo 5 casas decimais e 13 inteiras.</source>
+        <translation type="unfinished">The consumption takes at most 5 decimals and 13 whole digits.</translation>
+    </message>
+    <message>
+        <source>O Almoxarifado %1 não pertence à Empresa da Ordem de Produção!</source>
+        <translation type="unfinished">Store %1 does not belong to the Production Order&apos;s company!</translation>
+    </message>
+    <message>
+        <source>A Conta Contábil %1 não está cadastrada na Empresa da Ordem de Produção!</source>
+        <translation type="unfinished">Account %1 is not registered in the Production Order&apos;s company!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
+        <translation>Select the item(s) to delete!</translation>
     </message>
 </context>
 <context>

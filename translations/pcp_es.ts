@@ -1751,8 +1751,8 @@ Formato válido : DD/MM/AAAA</translation>
         <translation>Incluye Mix Corte</translation>
     </message>
     <message>
-        <source>Exclui Mix Corte</source>
-        <translation>Excluye Mix Corte</translation>
+        <source>&amp;Atualizar Insumos</source>
+        <translation>&amp;Actualizar Insumos</translation>
     </message>
     <message>
         <source>Inclui Item</source>
@@ -2078,8 +2078,92 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
-        <translation>¡Es necesario seleccionar el(los) ítem(s) a excluir!</translation>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Inseridos Manualmente</source>
+        <translation>Insertados Manualmente</translation>
+    </message>
+    <message>
+        <source>Permite Alteração</source>
+        <translation>Permite Alteración</translation>
+    </message>
+    <message>
+        <source>Descartado</source>
+        <translation>Descartado</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisición</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <source>Insumo</source>
+        <translation>Insumo</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar os Insumos?</source>
+        <translation>¿Desea Actualizar los Insumos?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar os Insumos pois o(s) Produto(s) <byte value="xd"/>%1<byte value="xd"/> não possuem Ficha Técnica.</source>
+        <translation>No fue Posible generar los Insumos pues el(los) Producto(s) <byte value="xd"/>%1<byte value="xd"/> no poseen Ficha Técnica.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um produto.</source>
+        <translation>¡ATENCIÓN! Es necesario informar un producto.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um material.</source>
+        <translation>¡ATENCIÓN! Es necesario informar un material.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
+        <translation>¡ATENCIÓN! Este producto no está relacionado en la lista de &quot;Productos a Producir&quot;.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material já relacionado como insumo para o produto %1-%2</source>
+        <translation>¡ATENCIÓN! Material ya relacionado como insumo para el producto %1-%2</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não Cadastrada! Verifique o Cadastro de Linha de Produção.</source>
+        <translation>¡Cuenta Contable no Registrada! Verifique el Registro de Línea de Producción.</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;¡Operación no permitida! ¡Ya existe pesaje registrado para este producto en esta Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado de Insumos não preenchido na Linha Produção: %1 - %2. Por favor Verifique!</source>
+        <translation>Almacén de Insumos no informado en la Línea Producción: %1 - %2. ¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Este item não possui permissão para sofrer alteração na produção no seu cadastro da ficha técnica.</source>
+        <translation>¡Operación no permitida! Este ítem no tiene permiso para ser alterado en la producción en su registro de la ficha técnica.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) insumo(s) a ser(em) excluído(s)!</source>
+        <translation>¡Es necesario seleccionar el(los) insumo(s) a excluir!</translation>
     </message>
     <message>
         <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
@@ -2108,6 +2192,54 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     <message>
         <source>Ordem de Produção: %1; Produto: %2 - %3</source>
         <translation>Orden de Producción: %1; Producto: %2 - %3</translation>
+    </message>
+    <message>
+        <source>Exclui Mix Corte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!<byte value="xd"/>%1</source>
+        <translation type="unfinished">¡No está permitido excluir un insumo insertado por la Ficha Técnica!<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>%1 insumo(s) excluído(s).</source>
+        <translation type="unfinished">%1 insumo(s) excluido(s).</translation>
+    </message>
+    <message>
+        <source>O consumo deve ser um número.</source>
+        <translation type="unfinished">El consumo debe ser un número.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material %1 não cadastrado.</source>
+        <translation type="unfinished">¡ATENCIÓN! Material %1 no registrado.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material %1 bloqueado.</source>
+        <translation type="unfinished">¡ATENCIÓN! Material %1 bloqueado.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material %1 sem unidade de medida cadastrada.</source>
+        <translation type="unfinished">¡ATENCIÓN! Material %1 sin unidad de medida registrada.</translation>
+    </message>
+    <message>
+        <source>O consumo não pode ser negativo.</source>
+        <translation type="unfinished">El consumo no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>O consumo aceita no máximo 5 casas decimais e 13 inteiras.</source>
+        <translation type="unfinished">El consumo acepta como máximo 5 decimales y 13 enteros.</translation>
+    </message>
+    <message>
+        <source>O Almoxarifado %1 não pertence à Empresa da Ordem de Produção!</source>
+        <translation type="unfinished">¡El Almacén %1 no pertenece a la Empresa de la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>A Conta Contábil %1 não está cadastrada na Empresa da Ordem de Produção!</source>
+        <translation type="unfinished">¡La Cuenta Contable %1 no está registrada en la Empresa de la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
+        <translation>¡Es necesario seleccionar el(los) ítem(s) a excluir!</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     createHeader();
     createTabs();
     createMixButtons();
+    setUpInputs();
     auto* layout = new QVBoxLayout(ClientArea);
     layout->addWidget(Panel1);
     layout->addWidget(pnlLoteAbateEtiqueta);
@@ -125,9 +126,9 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     layout->addWidget(PageControl1, 1);
     FirstTabField = DBEditDescricao;
     resize(960, 681);
-    // A raw-material line is written as soon as it is posted, unless a save's
-    // transaction writes it; items have rules of their own after a post.
-    for (db::Dataset* lines : {Q_MateriaPrima})
+    // A raw-material or input line is written as soon as it is posted, unless
+    // a save's transaction writes it; items have rules of their own after a post.
+    for (db::Dataset* lines : {Q_MateriaPrima, Q_Insumos})
         lines->afterPost = [](db::Dataset& posted) {
             if (posted.session().inTransaction())
                 return;
@@ -526,6 +527,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     PageControlFechamento->setTabText(1, text(MateriaPrimaConsumidaTab));
     retranslateTabs();
     retranslateItems();
+    retranslateInputs();
     setGridColumns();
     // New columns come with their default visibility: the order's rules apply again.
     if (isVisible() && MainTable && MainTable->isActive()) {
@@ -583,13 +585,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
         shifts({process, code, rawDescription, column("UNIDADE_MEDIDA", UnidadeTitle, 50), quantity}));
     cxGridSobra->setColumns({process, code, rawDescription, quantity});
     cxGridMateriaPrimaManual->setColumns({process, code, rawDescription, column("PESO", PesoTitle)});
-    for (framework::DataGrid* inputs : {cxGridInsumos, cxGridInsumosConjunto})
-        inputs->setColumns({process, hidden("DESCRICAO_PRODUTO", ProdutoTitle),
-                            column("DESCRICAO_MATERIAL", DescricaoTitle, 300),
-                            column("CODIGO_UNIDADE_MEDIDA", UnidadeTitle, 50), column("RASTREADO", RastreadoTitle, 80),
-                            column("CONSUMO_PREVISTO", ConsumoPrevistoTitle, 110),
-                            column("CONSUMO_TEORICO", ConsumoTeoricoTitle, 110),
-                            column("CONSUMO_REAL", ConsumoRealTitle, 110)});
+    setInputColumns();
     const GridColumn unit = column("UNIDADE_MEDIDA", UnidadeTitle, 50);
     cxGridFechamentoManual->setColumns({process, code, rawDescription, unit,
                                         column("QUANTIDADE_PRODUZIDA", QuantidadeProduzidaTitle, 130),

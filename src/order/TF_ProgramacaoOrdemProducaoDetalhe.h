@@ -8,6 +8,7 @@
 
 #include "db/update_statements.h"
 
+#include <QColor>
 #include <QVariant>
 #include <functional>
 
@@ -39,6 +40,8 @@ class TF_ProgramacaoOrdemProducaoDetalheItem;
 }
 
 namespace pcp::order {
+
+class TF_ProgramacaoOrdemProducaoDetalheInsumos;
 
 // One production order: its header on the schedule list's current row, and
 // its items, raw material, inputs, mixes, slaughter schedule, external
@@ -251,9 +254,29 @@ public:
     QToolButton* SpeedButton6 = nullptr; // "Exclui Mix Corte"
     void SpeedButton4Click();
     void SpeedButton6Click();
+    // ---- inputs (TF_ProgramacaoOrdemProducaoDetalhe_inputs.cpp)
+    QToolButton* b_AtualizaInsumos = nullptr;
+    QToolButton* b_adicionarInsumo = nullptr;
+    QToolButton* b_excluirInsumo = nullptr;
+    QToolButton* btnAtualizarInsumosProdConjunta = nullptr;
+    QToolButton* btnAddInsumosProdConjunta = nullptr;
+    QToolButton* btnExcluirInsumosProdConjunta = nullptr;
+    // Takes the place of the current input grid when the inputs cannot be computed.
+    QLabel* lblMensagem = nullptr;
+    TF_ProgramacaoOrdemProducaoDetalheInsumos* F_ProgramacaoOrdemProducaoDetalheInsumos = nullptr;
+
     // Recomputes the order's inputs from its items' technical sheets
     // (`encerrando` while the order is being ended) and reloads them.
     void atualizaInsumos(bool encerrando);
+    void b_AtualizaInsumosClick();
+    void b_adicionarInsumoClick();
+    // Deletes the selected inputs entered by hand; computed ones are refused by name.
+    void b_excluirInsumoClick();
+    // The order has an item of the product / an input of the material for
+    // the product (no product counting as 0 on both sides).
+    bool verificaProdutoExisteFicha(const QVariant& sequencialProduto, const QVariant& idTabelaPcp);
+    bool verificaMaterialExisteFicha(const QVariant& sequencialProduto, const QVariant& idTabelaPcp,
+                                     const QVariant& codigoMaterial);
 
     void B_PausarClick();
     void B_FecharClick();
@@ -286,6 +309,7 @@ private:
     db::UpdateStatements updItemTabelaPCP_;
     db::UpdateStatements updMateriaPrima_;
     db::UpdateStatements updMixCorte_;
+    db::UpdateStatements updInsumos_;
     bool tabAreaHidden_ = false;
     // The line lets the user choose the slaughter lot on labels and the order
     // has no produced box yet.
@@ -388,6 +412,25 @@ private:
     // The previous label registration of the item just written, for the audit row.
     QVariant auditedLabelRegistration_;
     bool auditPending_ = false;
+    // ---- inputs
+    void setUpInputs();
+    void setInputColumns();
+    void retranslateInputs();
+    void enableInputButtons();
+    // The input grids and their buttons, no message: as each order starts.
+    void showInputGrids();
+    // The line ends orders in stages, whose computed inputs belong to an ending.
+    bool partialEndings() const;
+    // The grid of the input tab being shown; null on any other tab.
+    framework::DataGrid* currentInputsGrid() const;
+    bool inputCellEditable(int row, const QString& field) const;
+    QColor inputTextColour(int row) const;
+    // "Descartar" and "Espécie" change only where the sheet allows it.
+    bool inputChangeAllowed();
+    // Reopens the inputs for one ending (0: all of them).
+    void reopenInputs(const QVariant& ending);
+    void Q_InsumosNewRecord();
+    void Q_InsumosBeforePost();
 };
 
 } // namespace pcp::order

@@ -199,6 +199,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
         reopenClosingChoices();
     reopen(*Q_Insumos, {{QStringLiteral("ID_TABELA_PCP"), row("ID_TABELA_PCP")},
                         {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
+    showInputGrids();
     ExibeLoteAbateEtiqueta();
 
     showRawMaterialProductColumns();
@@ -359,6 +360,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
     enableUnlessReadOnly(b_imprime_etiqueta, edicao.labelPrint);
     enableUnlessReadOnly(SpeedButton4, edicao.children);
     enableUnlessReadOnly(SpeedButton6, edicao.children);
+    enableInputButtons();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabMateriaPrima()

@@ -91,18 +91,17 @@ protected:
     // planned/theoretical/real discarded [permission] [ending] [account]".
     QStringList inputs(int order)
     {
-        const pcp::db::Result rows = session->execute(
-            QStringLiteral(
-                "SELECT concat_ws(' ', sequencial_produto, codigo_material, especie, origem,"
-                " concat_ws('/', consumo_previsto::float8, consumo_teorico::float8, consumo_real::float8),"
-                " descartar, permite_alteracao, id_tabela_pcp_encerramento, codigo_conta_contabil)"
-                " FROM valto_pcp.item_tabela_pcp_insumo WHERE id_tabela_pcp = $1"
-                " ORDER BY id_tabela_pcp_encerramento NULLS FIRST, sequencial_produto, codigo_material, origem"),
-            {order});
-        QStringList texts;
-        for (int row = 0; row < rows.rowCount(); ++row)
-            texts << rows.value(row, 0).toString();
-        return texts;
+        return session
+            ->execute(QStringLiteral(
+                          "SELECT string_agg(concat_ws(' ', sequencial_produto, codigo_material, especie, origem,"
+                          " concat_ws('/', consumo_previsto::float8, consumo_teorico::float8, consumo_real::float8),"
+                          " descartar, permite_alteracao, id_tabela_pcp_encerramento, codigo_conta_contabil), '|'"
+                          " ORDER BY id_tabela_pcp_encerramento NULLS FIRST, sequencial_produto, codigo_material, origem)"
+                          " FROM valto_pcp.item_tabela_pcp_insumo WHERE id_tabela_pcp = $1"),
+                      {order})
+            .value(0, 0)
+            .toString()
+            .split(u'|');
     }
 
     pcp::test::TestDatabase database;
@@ -112,6 +111,7 @@ protected:
 TEST_F(OrderInputsRecomputation, ComputedRowsFollowTheSheetsAndRowsByHandStay)
 {
     struct Case {
+        int order;
         const char* call;
         QStringList expected;
     };
@@ -120,41 +120,26 @@ TEST_F(OrderInputsRecomputation, ComputedRowsFollowTheSheetsAndRowsByHandStay)
         // take 60 kg of the component, and the blocked pepper gives way to
         // the first free substitute. The user's species and discard stay; the
         // stale row without real consumption goes.
-        {"SELECT pkg_tabela_pcp.calc_ficha_tecnica_consumido(1, 0)",
+        {1, "SELECT pkg_tabela_pcp.calc_ficha_tecnica_consumido(1, 0)",
          {"2001 201 E F 20/20/0 0 1 3.1.07", "5001 201 I F 30/30/7 1 0", "5001 204 E F 60/60/0 0 1 3.1.02",
           "5001 206 E F 0/0/2 0", "5001 301 I M 5/5/0 0", "5001 303 I F 3/3/0 0 1", "5001 307 I F 0.6/0.6/0 0 1"}},
         // Ending: theoretical consumption of what was produced (the box that
         // is no production does not count), planned one kept.
-        {"SELECT pkg_tabela_pcp.calc_ficha_tecnica_consumido(1, 1)",
+        {1, "SELECT pkg_tabela_pcp.calc_ficha_tecnica_consumido(1, 1)",
          {"2001 201 E F 20/2.775/0 0 1 3.1.07", "5001 201 I F 30/2/7 1 0", "5001 204 E F 60/4/0 0 1 3.1.02",
           "5001 206 E F 0/0/2 0", "5001 301 I M 5/5/0 0", "5001 303 I F 3/0.2/0 0 1",
           "5001 307 I F 0.6/0.04/0 0 1"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.call);
-        run(c.call);
-        EXPECT_EQ(inputs(1), c.expected);
-    }
-}
-
-TEST_F(OrderInputsRecomputation, PartialEndingsComputeTheStageOfTheEnding)
-{
-    struct Case {
-        const char* call;
-        QStringList expected;
-    };
-    const Case cases[] = {
-        // The newest ending's stage: 3 boxes after ending 91 of the 7 still
-        // to make then; the line's own account.
-        {"SELECT pkg_tabela_pcp.calc_ficha_tecnica_consum_parc(2, 1, 92)",
+        // Partial endings, the newest ending's stage: 3 boxes after ending 91
+        // of the 7 still to make then; the line's own account.
+        {2, "SELECT pkg_tabela_pcp.calc_ficha_tecnica_consum_parc(2, 1, 92)",
          {"5001 201 E F 7/3/0 0 0 92 3.9.99", "5001 204 E F 14/6/0 0 1 92 3.9.99", "5001 301 I M 1/1/0 0 92",
           "5001 303 I F 0.7/0.3/0 0 1 92 3.9.99", "5001 307 I F 0.14/0.06/0 0 1 92 3.9.99"}},
         // Not ending: the stage's planned quantity on both.
-        {"SELECT pkg_tabela_pcp.calc_ficha_tecnica_consum_parc(2, 0, 92)",
+        {2, "SELECT pkg_tabela_pcp.calc_ficha_tecnica_consum_parc(2, 0, 92)",
          {"5001 201 E F 7/7/0 0 0 92 3.9.99", "5001 204 E F 14/14/0 0 1 92 3.9.99", "5001 301 I M 1/1/0 0 92",
           "5001 303 I F 0.7/0.7/0 0 1 92 3.9.99", "5001 307 I F 0.14/0.14/0 0 1 92 3.9.99"}},
         // An older ending: its stage ends at its own date; the newest ending's rows stay.
-        {"SELECT pkg_tabela_pcp.calc_ficha_tecnica_consum_parc(2, 1, 91)",
+        {2, "SELECT pkg_tabela_pcp.calc_ficha_tecnica_consum_parc(2, 1, 91)",
          {"5001 201 E F 10/3/0 0 0 91 3.9.99", "5001 204 E F 20/6/0 0 1 91 3.9.99",
           "5001 303 I F 1/0.3/0 0 1 91 3.9.99", "5001 307 I F 0.2/0.06/0 0 1 91 3.9.99",
           "5001 201 E F 7/7/0 0 0 92 3.9.99", "5001 204 E F 14/14/0 0 1 92 3.9.99", "5001 301 I M 1/1/0 0 92",
@@ -163,11 +148,12 @@ TEST_F(OrderInputsRecomputation, PartialEndingsComputeTheStageOfTheEnding)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
         run(c.call);
-        EXPECT_EQ(inputs(2), c.expected);
+        EXPECT_EQ(inputs(c.order), c.expected);
     }
+    const QStringList before = inputs(1);
     EXPECT_THROW(run("SELECT pkg_tabela_pcp.calc_ficha_tecnica_consum_parc(1, 0, 92)"), pcp::db::DatabaseError)
         << "another order's ending";
-    EXPECT_EQ(inputs(1).size(), 4) << "nothing written for the order whose ending it is not";
+    EXPECT_EQ(inputs(1), before);
 }
 
 TEST_F(OrderInputsRecomputation, InputAccountPrefersTheCostObjectsOwn)
