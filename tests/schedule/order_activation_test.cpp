@@ -186,11 +186,14 @@ TEST_F(OrderActivation, AFailingStatementOrALostConnectionLeavesTheOrderAndItsHi
                 clickCell(screen, 1, "ATIVA_SAIDA");
             });
             ASSERT_FALSE(errors.isEmpty());
-            if (!kill)
+            if (!kill) {
                 EXPECT_TRUE(errors.first().contains(QStringLiteral("falha injetada"))) << errors.first().toStdString();
+            }
             EXPECT_EQ(activity(), before);
             stopFailing(statement.table, kill);
-            screen.B_Localiza->click();
+            // A new connection closes every query: the screen is shown again.
+            screen.hide();
+            show(screen);
             clickCell(screen, 1, "SELECIONADO");
             clickCell(screen, 1, "ATIVA_SAIDA");
             clickCell(screen, 1, "SELECIONADO");

@@ -75,8 +75,8 @@ TEST_F(OrderRelease, TheDetailScreenReleasesAndUndoesWithAnotherUsersPasswordAnd
     show(screen);
 
     messages.queueAnswer(Answer::Yes);
-    queuePermission(login, password);
     inDetail(screen, 1, [&](TF_ProgramacaoOrdemProducaoDetalhe& detail) {
+        queuePermission(login, password);
         EXPECT_EQ(detail.B_LiberarProgramacao->text(), QStringLiteral("&Liberar OP"));
         EXPECT_EQ(detail.B_LiberarProgramacao->toolTip(), QStringLiteral("Liberar a OP para a Produção"));
         detail.B_LiberarProgramacao->click();
@@ -86,21 +86,24 @@ TEST_F(OrderRelease, TheDetailScreenReleasesAndUndoesWithAnotherUsersPasswordAnd
         detail.Grava();
     });
     const QString sessionUser = stored("select valto.usuario()");
-    EXPECT_EQ(releaseState(1), sessionUser + QStringLiteral("/true").prepend(QStringLiteral("1/")));
+    EXPECT_EQ(releaseState(1), QStringLiteral("1/%1/true").arg(sessionUser));
     EXPECT_EQ(log(1), QStringLiteral("1:true:true"));
     EXPECT_EQ(stored("select numero_certificado from valto_pcp.ordem_producao"), QStringLiteral("CSN-1"));
-    EXPECT_EQ(messages.shown().first().text,
-              QStringLiteral("Confirma a liberação da Programação dessa Ordem Produção para iniciar os processos de produção?"));
+    EXPECT_EQ(shownTexts().mid(1, 2),
+              QStringList({QStringLiteral("Confirma a liberação da Programação dessa Ordem Produção para iniciar os "
+                                          "processos de produção?"),
+                           QStringLiteral("F_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao")}))
+        << "asked in the detail screen, then the permission";
 
     messages.queueAnswer(Answer::Yes);
-    queuePermission(login, password);
     inDetail(screen, 1, [&](TF_ProgramacaoOrdemProducaoDetalhe& detail) {
+        queuePermission(login, password);
         detail.B_LiberarProgramacao->click();
         EXPECT_EQ(detail.B_LiberarProgramacao->text(), QStringLiteral("&Liberar OP"));
     });
     EXPECT_EQ(releaseState(1), QStringLiteral("0/-/false"));
     EXPECT_EQ(log(1), QStringLiteral("1:true:true 0:true:true"));
-    EXPECT_EQ(shownTexts().last(), QStringLiteral("Confirma Desabilitar Programação dessa Ordem Produção?"));
+    EXPECT_TRUE(shownTexts().contains(QStringLiteral("Confirma Desabilitar Programação dessa Ordem Produção?")));
 }
 
 TEST_F(OrderRelease, AnsweringNoStillChecksAndRefreshesTheCertificateButReleasesNothing)
@@ -191,24 +194,27 @@ TEST_F(OrderRelease, EveryRefusalShowsItsMessageAndChangesNothing)
         run(QStringLiteral("insert into valto_pcp.parametro_usuario_liberacao values (upper('%1'), '%2')")
                 .arg(login, QLatin1String(c.permission)));
         for (const QString& statement : QString::fromUtf8(c.setup).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            run(statement.arg(order));
+            run(statement.contains(QLatin1String("%1")) ? statement.arg(order) : statement);
         const QString before = releaseState(order);
         TF_ProgramacaoOrdemProducao screen;
         show(screen);
         const bool stateRefusal = c.released == 1 && !c.typedPassword;
         if (!stateRefusal)
             messages.queueAnswer(Answer::Yes);
-        if (c.typedPassword)
-            queuePermission(login, QString::fromUtf8(c.typedPassword));
         const int shownBefore = int(messages.shown().size());
-        inDetail(screen, order, [](TF_ProgramacaoOrdemProducaoDetalhe& detail) { detail.B_LiberarProgramacao->click(); });
+        inDetail(screen, order, [&](TF_ProgramacaoOrdemProducaoDetalhe& detail) {
+            if (c.typedPassword)
+                queuePermission(login, QString::fromUtf8(c.typedPassword));
+            detail.B_LiberarProgramacao->click();
+        });
         ASSERT_GT(messages.shown().size(), shownBefore);
         EXPECT_EQ(messages.shown().last().kind, c.box);
         EXPECT_EQ(messages.shown().last().text, QString::fromUtf8(c.message));
-        if (QByteArray(c.name) == "wrong password")
+        if (QByteArray(c.name) == "wrong password") {
             EXPECT_EQ(messages.shown().at(messages.shown().size() - 2).text,
                       QStringLiteral("Senha e usuário não combinam !"))
                 << "told once, by the dialog";
+        }
         EXPECT_EQ(releaseState(order), before);
         EXPECT_EQ(log(order), QString());
     }
@@ -307,19 +313,23 @@ TEST_F(OrderRelease, AFailingStatementOrALostConnectionLeavesTheOrderAndItsLogAs
             failOn(statement.table, statement.event, kill);
             const auto release = [&] {
                 messages.queueAnswer(Answer::Yes);
-                queuePermission(login, password);
-                inDetail(screen, 1,
-                         [](TF_ProgramacaoOrdemProducaoDetalhe& detail) { detail.B_LiberarProgramacao->click(); });
+                inDetail(screen, 1, [&](TF_ProgramacaoOrdemProducaoDetalhe& detail) {
+                    queuePermission(login, password);
+                    detail.B_LiberarProgramacao->click();
+                });
             };
             const QStringList errors = errorsOf(release);
             ASSERT_FALSE(errors.isEmpty()) << "the failure reaches the error dialog";
-            if (!kill)
+            if (!kill) {
                 EXPECT_TRUE(errors.first().contains(QStringLiteral("falha injetada"))) << errors.first().toStdString();
+            }
             EXPECT_EQ(releaseState(1) + log(1), before);
             EXPECT_EQ(stored("select coalesce(numero_certificado, '-') from valto_pcp.ordem_producao"),
                       QStringLiteral("-"));
             stopFailing(statement.table, kill);
-            screen.B_Localiza->click();
+            // A new connection closes every query: the screen is shown again.
+            screen.hide();
+            show(screen);
             release();
             EXPECT_EQ(releaseState(1).left(1), QLatin1String(statement.undo ? "0" : "1")) << "the screen still works";
         }
