@@ -979,6 +979,17 @@ Valid format : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao</name>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match !</translation>
+    </message>
+    <message>
+        <source>Permissão Usuário</source>
+        <translation>User Permission</translation>
+    </message>
+</context>
+<context>
     <name>pcp::schedule::SchedulePrintout</name>
     <message>
         <source>Programação Produção</source>
@@ -1133,6 +1144,25 @@ Date</translation>
     <message>
         <source>Pag.:</source>
         <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::schedule::TF_ControleProducaoMotivo</name>
+    <message>
+        <source>O Motivo precisa ser informado!</source>
+        <translation>The reason must be given!</translation>
+    </message>
+    <message>
+        <source>Controle Produção Motivo</source>
+        <translation>Production Control Reason</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
     </message>
 </context>
 <context>

@@ -979,6 +979,17 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao</name>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡Contraseña y usuario no coinciden !</translation>
+    </message>
+    <message>
+        <source>Permissão Usuário</source>
+        <translation>Permiso Usuario</translation>
+    </message>
+</context>
+<context>
     <name>pcp::schedule::SchedulePrintout</name>
     <message>
         <source>Programação Produção</source>
@@ -1133,6 +1144,25 @@ Fecha</translation>
     <message>
         <source>Pag.:</source>
         <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::schedule::TF_ControleProducaoMotivo</name>
+    <message>
+        <source>O Motivo precisa ser informado!</source>
+        <translation>¡El Motivo necesita ser informado!</translation>
+    </message>
+    <message>
+        <source>Controle Produção Motivo</source>
+        <translation>Control Producción Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
     </message>
 </context>
 <context>
