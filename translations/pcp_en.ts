@@ -1407,5 +1407,33 @@ Date</translation>
         <source>ATENÇÃO: Usuário sem permissão para alterar a Ordem de Produção !</source>
         <translation>ATTENTION: User not allowed to change the Production Order!</translation>
     </message>
+    <message>
+        <source>Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: %1 com a data de Programação maior ou igual: %2!</source>
+        <translation>Attention!  There is no order with an active production entry at process %1 programmed on or after %2!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de %1 gera consumo automático no processo de %2, não foi localizado este produto cadastrado como Matéria-Prima!</source>
+        <translation>Attention! Producing %1 is consumed automatically at process %2, but no order has this product as raw material!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de %1 gera consumo automático no processo de %2, e foram localizados mais de uma O.P ativa (%3)!</source>
+        <translation>Attention! Producing %1 is consumed automatically at process %2, and more than one active order was found (%3)!</translation>
+    </message>
+    <message>
+        <source>Atenção! É preciso existir OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data de Programação: %3!</source>
+        <translation>Attention! An order with an active entry is needed for production line %1 and process %2 on schedule date %3!</translation>
+    </message>
+    <message>
+        <source>Atenção! Existe mais de uma OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data de Programação: %3!</source>
+        <translation>Attention! More than one order has an active entry for production line %1 and process %2 on schedule date %3!</translation>
+    </message>
+    <message>
+        <source>Atenção! A OP %1 da Linha de Produção %2 e Processo %3 não está com Data Programação igual a %4</source>
+        <translation>Attention! Order %1 of production line %2 and process %3 is not scheduled on %4</translation>
+    </message>
+    <message>
+        <source>Atenção! O Produto %1 - %2 não está cadastrado como Matéria-Prima na OP %3 da Linha de Produção %4 e Processo %5</source>
+        <translation>Attention! Product %1 - %2 is not a raw material of order %3 of production line %4 and process %5</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,17 @@
 -- records the stop.
 ALTER TABLE valto_pcp.historico_horas_tabela_pcp ADD COLUMN motivo varchar(100);
 
+-- How a step of a line weighs what enters it: 'A' automatically (the
+-- previous step's production is consumed by the order active at this step),
+-- 'M' by hand.
+ALTER TABLE valto_pcp.linha_producao_processo
+    ADD COLUMN pesagem_entrada varchar(1) CHECK (pesagem_entrada IN ('A', 'M'));
+
+-- The raw-material line of the destination order that consumes an item's
+-- production automatically, linked when the item's order starts its exit.
+ALTER TABLE valto_pcp.item_tabela_pcp
+    ADD COLUMN IF NOT EXISTS id_ordem_producao_processo bigint REFERENCES valto_pcp.ordem_producao;
+
 CREATE SCHEMA IF NOT EXISTS pkg_historico_horas_tabela_pcp;
 CREATE SCHEMA IF NOT EXISTS pkg_tabela_pcp;
 

@@ -123,7 +123,8 @@ public:
     void cxGrid2DBBandedTableView1Column7PropertiesEditValueChanged(int value);
     bool OPEncerrada(qint64 vIdTabelaPCP);
     void AtivaDesativaEntrada(const ProductionControl& order, const QString& vMotivo);
-    void AtivaDesativaSaida(const ProductionControl& order, const QString& vMotivo);
+    // `destination` (when not 0) takes the order's production in automatically.
+    void AtivaDesativaSaida(const ProductionControl& order, const QString& vMotivo, qint64 destination = 0);
 
 protected:
     void FormShow() override;

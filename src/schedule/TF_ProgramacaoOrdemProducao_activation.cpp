@@ -85,9 +85,10 @@ void TF_ProgramacaoOrdemProducao::AtivaDesativaEntrada(const ProductionControl& 
         ativaDesativa(module::DataModule_Library().Database1(), order, ActivationSide::Entry, vMotivo);
 }
 
-void TF_ProgramacaoOrdemProducao::AtivaDesativaSaida(const ProductionControl& order, const QString& vMotivo)
+void TF_ProgramacaoOrdemProducao::AtivaDesativaSaida(const ProductionControl& order, const QString& vMotivo,
+                                                     qint64 destination)
 {
-    ativaDesativa(module::DataModule_Library().Database1(), order, ActivationSide::Exit, vMotivo);
+    ativaDesativa(module::DataModule_Library().Database1(), order, ActivationSide::Exit, vMotivo, destination);
 }
 
 void TF_ProgramacaoOrdemProducao::ativaDesativaSelecionadas(ActivationSide side, int value)
@@ -157,6 +158,15 @@ void TF_ProgramacaoOrdemProducao::ativaDesativaSelecionadas(ActivationSide side,
     if (!skipped.isEmpty())
         module::messages().warning(text(OpsSemItens).arg(joinedIds(skipped)), QString());
 
+    // Starting exits: the next steps must be ready to take the production in, checked before anything changes.
+    if (!entry && value == 1) {
+        for (const ProductionControl& order : orders) {
+            const QString refusal = automaticConsumptionRefusal(session, order);
+            if (!refusal.isEmpty())
+                refuse(refusal);
+        }
+    }
+
     // The reason is asked once per operation and never outlives it.
     std::optional<QString> reason;
     bool declined = false;
@@ -197,11 +207,17 @@ void TF_ProgramacaoOrdemProducao::ativaDesativaSelecionadas(ActivationSide side,
         AceitaMotivo = starting || other == QLatin1Char('I') || askReason();
         if (!AceitaMotivo)
             continue;
+        DestinationOrder destination;
+        if (starting && !entry) {
+            destination = destinationOrder(session, order);
+            if (!destination.refusal.isEmpty())
+                refuse(destination.refusal);
+        }
         const QString motivo = !starting && other != QLatin1Char('I') ? reason.value_or(QString()) : QString();
         if (entry)
             AtivaDesativaEntrada(order, motivo);
         else
-            AtivaDesativaSaida(order, motivo);
+            AtivaDesativaSaida(order, motivo, destination.id);
     }
     AceitaMotivo = false;
 }

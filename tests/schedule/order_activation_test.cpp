@@ -162,6 +162,112 @@ TEST_F(OrderActivation, SelectedOrdersWithoutItemsAreNamedAndLeftAlone)
     EXPECT_EQ(activity(), QStringLiteral("1:10:E+ 2:00:- 3:10:E+"));
 }
 
+TEST_F(OrderActivation, AnExitFeedingTheNextStepNeedsExactlyOneActiveOrderThere)
+{
+    run("insert into valto_pcp.processo values (1, 'Moagem'), (2, 'Embalagem')");
+    run("insert into valto_pcp.linha_producao_processo (id_linha_producao, id_processo, sequencia, pesagem_entrada)"
+        " values (10, 1, 1, 'M'), (10, 2, 2, 'A')");
+    run("update valto_pcp.item_tabela_pcp set id_processo = 1");
+    for (const int id : {7, 8}) {
+        addOrder(id, 1);
+        run(QStringLiteral("update valto_pcp.item_tabela_pcp set id_processo = 2 where id_tabela_pcp = %1").arg(id));
+    }
+    const QString today = stored("select to_char(valto.sysdate(), 'DD/MM/YYYY')");
+    const struct {
+        const char* name;
+        const char* setup;
+        const char* message; // null: the exit starts
+    } steps[] = {
+        {"no active order at the next step", "", "Atenção!  Não possui uma O.P ativa de entrada da produção com o "
+                                                 "processo: Embalagem com a data de Programação maior ou igual: %1!"},
+        {"the active order does not take the product in",
+         "select pkg_historico_horas_tabela_pcp.ativa_desativa(7, null, 'E');"
+         "select pkg_historico_horas_tabela_pcp.ativa_desativa(8, null, 'E')",
+         "Atenção! A Produção de Produto 1 gera consumo automático no processo de Embalagem, não foi localizado este "
+         "produto cadastrado como Matéria-Prima!"},
+        {"two active orders take it in",
+         "insert into valto_pcp.ordem_producao (id_tabela_pcp, codigo_empresa, sequencial_produto) values (7, 1, 1);"
+         "insert into valto_pcp.ordem_producao (id_tabela_pcp, codigo_empresa, sequencial_produto) values (8, 1, 1)",
+         "Atenção! A Produção de Produto 1 gera consumo automático no processo de Embalagem, e foram localizados mais "
+         "de uma O.P ativa (OP 7, OP 8)!"},
+        {"one active order takes it in", "delete from valto_pcp.ordem_producao where id_tabela_pcp = 8", nullptr},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (const QString& statement : QString::fromUtf8(step.setup).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            run(statement);
+        TF_ProgramacaoOrdemProducao screen;
+        show(screen);
+        const int shownBefore = int(messages.shown().size());
+        clickCell(screen, 1, "SELECIONADO");
+        clickCell(screen, 1, "ATIVA_SAIDA");
+        if (step.message) {
+            ASSERT_GT(messages.shown().size(), shownBefore);
+            EXPECT_EQ(messages.shown().last().kind, BoxKind::Error);
+            const QString message = QString::fromUtf8(step.message);
+            EXPECT_EQ(messages.shown().last().text, message.contains(QLatin1String("%1")) ? message.arg(today) : message);
+            EXPECT_EQ(stored("select ativa_saida from valto_pcp.tabela_pcp where id_tabela_pcp = 1"), QStringLiteral("0"));
+        } else {
+            EXPECT_EQ(messages.shown().size(), shownBefore);
+            EXPECT_EQ(stored("select ativa_saida from valto_pcp.tabela_pcp where id_tabela_pcp = 1"), QStringLiteral("1"));
+        }
+    }
+}
+
+TEST_F(OrderActivation, AnExitFeedingADestinationOrderLinksItsItemsToThatOrdersRawMaterial)
+{
+    run("insert into valto_pcp.processo values (3, 'Tempero')");
+    run("insert into valto_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo)"
+        " values (20, 1, 'Destino', 'I')");
+    run("update valto_pcp.item_tabela_pcp set gera_consumo_auto_op_destino = 1, id_linha_producao_destino = 20,"
+        " id_processo_destino = 3 where id_tabela_pcp = 1");
+    const QString today = stored("select to_char(valto.sysdate(), 'DD/MM/YYYY')");
+    const struct {
+        const char* name;
+        const char* setup;
+        const char* message; // null: the exit starts
+    } steps[] = {
+        {"no destination order taking in", "",
+         "Atenção! É preciso existir OP com Entrada ativada para a Linha de Produção: Destino e Processo: Tempero na "
+         "Data de Programação: %1!"},
+        {"the destination order lacks the product",
+         "insert into valto_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, data_programacao,"
+         " origem, liberado) values (30, 1, 20, valto.sysdate()::date, 'I', 1);"
+         "insert into valto_pcp.item_tabela_pcp (id_tabela_pcp, codigo_empresa, sequencial_produto, id_processo)"
+         " values (30, 1, 1, 3);"
+         "select pkg_historico_horas_tabela_pcp.ativa_desativa(30, null, 'E')",
+         "Atenção! O Produto P1 - Produto 1 não está cadastrado como Matéria-Prima na OP 30 da Linha de Produção "
+         "Destino e Processo Tempero"},
+        {"the destination order takes it in",
+         "insert into valto_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, sequencial_produto)"
+         " values (300, 30, 1, 1)",
+         nullptr},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (const QString& statement : QString::fromUtf8(step.setup).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            run(statement);
+        TF_ProgramacaoOrdemProducao screen;
+        show(screen);
+        const int shownBefore = int(messages.shown().size());
+        clickCell(screen, 1, "SELECIONADO");
+        clickCell(screen, 1, "ATIVA_SAIDA");
+        const QString linked = stored("select coalesce(id_ordem_producao_processo::text, '-') from valto_pcp.item_tabela_pcp"
+                                      " where id_tabela_pcp = 1");
+        if (step.message) {
+            ASSERT_GT(messages.shown().size(), shownBefore);
+            const QString message = QString::fromUtf8(step.message);
+            EXPECT_EQ(messages.shown().last().text, message.contains(QLatin1String("%1")) ? message.arg(today) : message);
+            EXPECT_EQ(stored("select ativa_saida from valto_pcp.tabela_pcp where id_tabela_pcp = 1"), QStringLiteral("0"));
+            EXPECT_EQ(linked, QStringLiteral("-"));
+        } else {
+            EXPECT_EQ(messages.shown().size(), shownBefore);
+            EXPECT_EQ(stored("select ativa_saida from valto_pcp.tabela_pcp where id_tabela_pcp = 1"), QStringLiteral("1"));
+            EXPECT_EQ(linked, QStringLiteral("300"));
+        }
+    }
+}
+
 TEST_F(OrderActivation, AFailingStatementOrALostConnectionLeavesTheOrderAndItsHistoryAsTheyWere)
 {
     run("select pkg_historico_horas_tabela_pcp.ativa_desativa(1, null, 'E')");
