@@ -13,8 +13,8 @@ protected:
     ReleaseAndActivationRoutines()
     {
         run("INSERT INTO valto_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico')");
-        run("INSERT INTO valto_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao) VALUES"
-            " (10, 1, 'Linha'), (20, 1, 'Outra')");
+        run("INSERT INTO valto_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo) VALUES"
+            " (10, 1, 'Linha', 'I'), (20, 1, 'Outra', 'I')");
     }
 
     void run(const char* sql) { session->execute(QString::fromUtf8(sql)); }
