@@ -125,12 +125,10 @@ void BM_Release100_ours(benchmark::State& state)
         state.ResumeTiming();
         screen.btnLiberarOPClick();
     }
-    state.PauseTiming();
     const QString released = pcp::test::CheckConnection(plant().db).scalar(
         QStringLiteral("select count(*) from valto_pcp.tabela_pcp_liberacao"));
     if (released != QString::number(orderCount))
         state.SkipWithError("not every order was released");
-    state.ResumeTiming();
 }
 
 } // namespace

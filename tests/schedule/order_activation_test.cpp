@@ -63,6 +63,29 @@ protected:
         return rows.join(QLatin1Char(' '));
     }
 
+    // Starts the exit of order 1 after `setup`: refused with `message` (%1
+    // the date of today) or started.
+    void expectExitStart(const char* setup, const char* message, const QString& today)
+    {
+        for (const QString& statement : QString::fromUtf8(setup).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            run(statement);
+        TF_ProgramacaoOrdemProducao screen;
+        show(screen);
+        const int shownBefore = int(messages.shown().size());
+        clickCell(screen, 1, "SELECIONADO");
+        clickCell(screen, 1, "ATIVA_SAIDA");
+        if (message) {
+            ASSERT_GT(messages.shown().size(), shownBefore);
+            EXPECT_EQ(messages.shown().last().kind, BoxKind::Error);
+            const QString expected = QString::fromUtf8(message);
+            EXPECT_EQ(messages.shown().last().text, expected.contains(QLatin1String("%1")) ? expected.arg(today) : expected);
+        } else {
+            EXPECT_EQ(messages.shown().size(), shownBefore);
+        }
+        EXPECT_EQ(stored("select ativa_saida from valto_pcp.tabela_pcp where id_tabela_pcp = 1"),
+                  QLatin1String(message ? "0" : "1"));
+    }
+
     int reasonsAsked() const
     {
         return int(std::count_if(messages.shown().begin(), messages.shown().end(), [](const auto& box) {
@@ -194,23 +217,7 @@ TEST_F(OrderActivation, AnExitFeedingTheNextStepNeedsExactlyOneActiveOrderThere)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
-        for (const QString& statement : QString::fromUtf8(step.setup).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            run(statement);
-        TF_ProgramacaoOrdemProducao screen;
-        show(screen);
-        const int shownBefore = int(messages.shown().size());
-        clickCell(screen, 1, "SELECIONADO");
-        clickCell(screen, 1, "ATIVA_SAIDA");
-        if (step.message) {
-            ASSERT_GT(messages.shown().size(), shownBefore);
-            EXPECT_EQ(messages.shown().last().kind, BoxKind::Error);
-            const QString message = QString::fromUtf8(step.message);
-            EXPECT_EQ(messages.shown().last().text, message.contains(QLatin1String("%1")) ? message.arg(today) : message);
-            EXPECT_EQ(stored("select ativa_saida from valto_pcp.tabela_pcp where id_tabela_pcp = 1"), QStringLiteral("0"));
-        } else {
-            EXPECT_EQ(messages.shown().size(), shownBefore);
-            EXPECT_EQ(stored("select ativa_saida from valto_pcp.tabela_pcp where id_tabela_pcp = 1"), QStringLiteral("1"));
-        }
+        expectExitStart(step.setup, step.message, today);
     }
 }
 
@@ -245,26 +252,10 @@ TEST_F(OrderActivation, AnExitFeedingADestinationOrderLinksItsItemsToThatOrdersR
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
-        for (const QString& statement : QString::fromUtf8(step.setup).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            run(statement);
-        TF_ProgramacaoOrdemProducao screen;
-        show(screen);
-        const int shownBefore = int(messages.shown().size());
-        clickCell(screen, 1, "SELECIONADO");
-        clickCell(screen, 1, "ATIVA_SAIDA");
-        const QString linked = stored("select coalesce(id_ordem_producao_processo::text, '-') from valto_pcp.item_tabela_pcp"
-                                      " where id_tabela_pcp = 1");
-        if (step.message) {
-            ASSERT_GT(messages.shown().size(), shownBefore);
-            const QString message = QString::fromUtf8(step.message);
-            EXPECT_EQ(messages.shown().last().text, message.contains(QLatin1String("%1")) ? message.arg(today) : message);
-            EXPECT_EQ(stored("select ativa_saida from valto_pcp.tabela_pcp where id_tabela_pcp = 1"), QStringLiteral("0"));
-            EXPECT_EQ(linked, QStringLiteral("-"));
-        } else {
-            EXPECT_EQ(messages.shown().size(), shownBefore);
-            EXPECT_EQ(stored("select ativa_saida from valto_pcp.tabela_pcp where id_tabela_pcp = 1"), QStringLiteral("1"));
-            EXPECT_EQ(linked, QStringLiteral("300"));
-        }
+        expectExitStart(step.setup, step.message, today);
+        EXPECT_EQ(stored("select coalesce(id_ordem_producao_processo::text, '-') from valto_pcp.item_tabela_pcp"
+                         " where id_tabela_pcp = 1"),
+                  QLatin1String(step.message ? "-" : "300"));
     }
 }
 
