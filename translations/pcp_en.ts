@@ -2290,6 +2290,17 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
 </context>
 <context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao</name>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match !</translation>
+    </message>
+    <message>
+        <source>Permissão Usuário</source>
+        <translation>User Permission</translation>
+    </message>
+</context>
+<context>
     <name>pcp::schedule::SchedulePrintout</name>
     <message>
         <source>Programação Produção</source>
@@ -2444,6 +2455,25 @@ Date</translation>
     <message>
         <source>Pag.:</source>
         <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::schedule::TF_ControleProducaoMotivo</name>
+    <message>
+        <source>O Motivo precisa ser informado!</source>
+        <translation>The reason must be given!</translation>
+    </message>
+    <message>
+        <source>Controle Produção Motivo</source>
+        <translation>Production Control Reason</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
     </message>
 </context>
 <context>
@@ -2689,8 +2719,36 @@ Date</translation>
         <translation>ATTENTION: User not allowed to change the Production Order!</translation>
     </message>
     <message>
+        <source>Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: %1 com a data de Programação maior ou igual: %2!</source>
+        <translation>Attention!  There is no order with an active production entry at process %1 programmed on or after %2!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de %1 gera consumo automático no processo de %2, não foi localizado este produto cadastrado como Matéria-Prima!</source>
+        <translation>Attention! Producing %1 is consumed automatically at process %2, but no order has this product as raw material!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de %1 gera consumo automático no processo de %2, e foram localizados mais de uma O.P ativa (%3)!</source>
+        <translation>Attention! Producing %1 is consumed automatically at process %2, and more than one active order was found (%3)!</translation>
+    </message>
+    <message>
+        <source>Atenção! É preciso existir OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data de Programação: %3!</source>
+        <translation>Attention! An order with an active entry is needed for production line %1 and process %2 on schedule date %3!</translation>
+    </message>
+    <message>
+        <source>Atenção! Existe mais de uma OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data de Programação: %3!</source>
+        <translation>Attention! More than one order has an active entry for production line %1 and process %2 on schedule date %3!</translation>
+    </message>
+    <message>
+        <source>Atenção! A OP %1 da Linha de Produção %2 e Processo %3 não está com Data Programação igual a %4</source>
+        <translation>Attention! Order %1 of production line %2 and process %3 is not scheduled on %4</translation>
+    </message>
+    <message>
+        <source>Atenção! O Produto %1 - %2 não está cadastrado como Matéria-Prima na OP %3 da Linha de Produção %4 e Processo %5</source>
+        <translation>Attention! Product %1 - %2 is not a raw material of order %3 of production line %4 and process %5</translation>
+    </message>
+    <message>
         <source>Atenção! <byte value="xd"/><byte value="xd"/>Selecione uma OP Válida...</source>
-        <translation>Attention! <byte value="xd"/><byte value="xd"/>Select a valid PO...</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

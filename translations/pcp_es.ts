@@ -2290,6 +2290,17 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
 </context>
 <context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao</name>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡Contraseña y usuario no coinciden !</translation>
+    </message>
+    <message>
+        <source>Permissão Usuário</source>
+        <translation>Permiso Usuario</translation>
+    </message>
+</context>
+<context>
     <name>pcp::schedule::SchedulePrintout</name>
     <message>
         <source>Programação Produção</source>
@@ -2444,6 +2455,25 @@ Fecha</translation>
     <message>
         <source>Pag.:</source>
         <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::schedule::TF_ControleProducaoMotivo</name>
+    <message>
+        <source>O Motivo precisa ser informado!</source>
+        <translation>¡El Motivo necesita ser informado!</translation>
+    </message>
+    <message>
+        <source>Controle Produção Motivo</source>
+        <translation>Control Producción Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
     </message>
 </context>
 <context>
@@ -2689,8 +2719,36 @@ Fecha</translation>
         <translation>ATENCIÓN: ¡Usuario sin permiso para cambiar la Orden de Producción!</translation>
     </message>
     <message>
+        <source>Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: %1 com a data de Programação maior ou igual: %2!</source>
+        <translation>¡Atención!  No posee una O.P activa de entrada de producción con el proceso: %1 con la fecha de Programación mayor o igual: %2!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de %1 gera consumo automático no processo de %2, não foi localizado este produto cadastrado como Matéria-Prima!</source>
+        <translation>¡Atención! La Producción de %1 genera consumo automático en el proceso de %2, ¡no fue localizado este producto registrado como Materia Prima!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de %1 gera consumo automático no processo de %2, e foram localizados mais de uma O.P ativa (%3)!</source>
+        <translation>¡Atención! La Producción de %1 genera consumo automático en el proceso de %2, ¡y fueron localizadas más de una O.P activa (%3)!</translation>
+    </message>
+    <message>
+        <source>Atenção! É preciso existir OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data de Programação: %3!</source>
+        <translation>¡Atención! ¡Es preciso que exista una OP con Entrada activada para la Línea de Producción: %1 y Proceso: %2 en la Fecha de Programación: %3!</translation>
+    </message>
+    <message>
+        <source>Atenção! Existe mais de uma OP com Entrada ativada para a Linha de Produção: %1 e Processo: %2 na Data de Programação: %3!</source>
+        <translation>¡Atención! ¡Existe más de una OP con Entrada activada para la Línea de Producción: %1 y Proceso: %2 en la Fecha de Programación: %3!</translation>
+    </message>
+    <message>
+        <source>Atenção! A OP %1 da Linha de Produção %2 e Processo %3 não está com Data Programação igual a %4</source>
+        <translation>¡Atención! La OP %1 de la Línea de Producción %2 y Proceso %3 no tiene la Fecha de Programación igual a %4</translation>
+    </message>
+    <message>
+        <source>Atenção! O Produto %1 - %2 não está cadastrado como Matéria-Prima na OP %3 da Linha de Produção %4 e Processo %5</source>
+        <translation>¡Atención! El Producto %1 - %2 no está registrado como Materia Prima en la OP %3 de la Línea de Producción %4 y Proceso %5</translation>
+    </message>
+    <message>
         <source>Atenção! <byte value="xd"/><byte value="xd"/>Selecione uma OP Válida...</source>
-        <translation>¡Atención! <byte value="xd"/><byte value="xd"/>Seleccione una OP Válida...</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -141,7 +141,9 @@ std::unique_ptr<Session> Session::openSeparate(const QString& user, const QStrin
         throw DatabaseError(QStringLiteral("Informe a senha do usuário %1.").arg(user));
     const QByteArray userValue = user.toUtf8();
     const QByteArray passwordValue = password.toUtf8();
-    std::unique_ptr<Session> session = connectLike({{"user", userValue}, {"password", passwordValue}});
+    // A server that does not answer must not hold the screen that asks.
+    std::unique_ptr<Session> session =
+        connectLike({{"user", userValue}, {"password", passwordValue}, {"connect_timeout", QByteArray("5")}});
     if (!PQconnectionUsedPassword(session->connection_))
         throw DatabaseError(QStringLiteral("O servidor não conferiu a senha do usuário %1.").arg(user));
     return session;

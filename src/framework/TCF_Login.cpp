@@ -37,11 +37,6 @@ TCF_Login::TCF_Login(QWidget* parent)
     Edit2 = new QLineEdit(ClientArea);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setEchoMode(QLineEdit::Password);
-    connect(Edit2, &QLineEdit::textEdited, Edit2, [this](const QString& text) {
-        const int cursor = Edit2->cursorPosition();
-        Edit2->setText(text.toLower());
-        Edit2->setCursorPosition(cursor);
-    });
     fields->addRow(Label1, Edit1);
     fields->addRow(Label2, Edit2);
     layout->addLayout(fields);
@@ -55,8 +50,9 @@ TCF_Login::~TCF_Login()
 
 std::unique_ptr<db::Session> TCF_Login::Database_Login() const
 {
-    // libpq's refusal names the user, never the password.
-    return module::DataModule_Library().Database1().openSeparate(Edit1->text().trimmed(), Edit2->text());
+    // libpq's refusal names the user, never the password. Login roles are the
+    // lower-case names; the screens show them in upper case.
+    return module::DataModule_Library().Database1().openSeparate(Edit1->text().trimmed().toLower(), Edit2->text());
 }
 
 void TCF_Login::retranslate()

@@ -13,9 +13,10 @@ class Session;
 
 namespace pcp::framework {
 
-// The login dialog: a user name and a password (shown masked, typed in lower
-// case) checked on a connection of its own. The password never leaves the
-// dialog except to open that connection, and is never logged or shown.
+// The login dialog: a user name and a password (shown masked, kept as typed:
+// the server's passwords are case-sensitive) checked on a connection of its
+// own. The password never leaves the dialog except to open that connection,
+// and is never logged or shown.
 class TCF_Login : public TFilter5 {
     Q_OBJECT
 public:

@@ -181,7 +181,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createToolBarButtons()
     B_Pausar->setEnabled(false);
     B_Fechar = add("B_Fechar", TagFechar, &TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick);
     b_encerrarOpTendal = add("b_encerrarOpTendal", TagEncerrarOpTendal, nullptr);
-    B_LiberarProgramacao = add("B_LiberarProgramacao", TagLiberarProgramacao, nullptr);
+    B_LiberarProgramacao = add("B_LiberarProgramacao", TagLiberarProgramacao,
+                               &TF_ProgramacaoOrdemProducaoDetalhe::B_LiberarProgramacaoClick);
     // Their captions are longer than a tool bar button's usual width.
     for (QToolButton* wide : {B_Pausar, b_encerrarOpTendal, B_LiberarProgramacao})
         wide->setFixedWidth(130);

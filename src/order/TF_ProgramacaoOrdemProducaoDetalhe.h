@@ -280,6 +280,9 @@ public:
 
     void B_PausarClick();
     void B_FecharClick();
+    // Releases the order to the shop floor or sends it back to data entry,
+    // as the button's mode says.
+    void B_LiberarProgramacaoClick();
     void B_NovoClick() override;
     void B_GravaClick() override;
 

@@ -426,14 +426,15 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
             return QColor(128, 128, 128);
         return QColor();
     });
-    // Shifts change only on orders that have not ended, and only for users who may update.
+    // Shifts and activation change only on orders that have not ended; shifts only for users who may update.
     cxGrid2DBBandedTableView1->setEditableHook([this](int row, const framework::GridColumn& column) {
-        if (!column.fieldName.startsWith(QLatin1String("TURNO")))
+        const bool activation = column.fieldName.startsWith(QLatin1String("ATIVA_"));
+        if (!column.fieldName.startsWith(QLatin1String("TURNO")) && !activation)
             return true;
         const auto value = [&](const char* name) {
             return MainTable->valueAt(row, MainTable->fieldByName(QString::fromLatin1(name)).index());
         };
-        return !NO_Update && value("TABELA_MAE").toInt() == 0 && blank(value("DATA_ENCERRAMENTO"));
+        return (activation || !NO_Update) && value("TABELA_MAE").toInt() == 0 && blank(value("DATA_ENCERRAMENTO"));
     });
     cxGrid2DBBandedTableView1->setCheckChangeHook([this](const framework::DatasetGridModel::CheckChange& change) {
         if (change.fieldName.startsWith(QLatin1String("TURNO"), Qt::CaseInsensitive)) {
@@ -446,6 +447,25 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
                 Qt::QueuedConnection);
             return MainTable->valueAt(change.row, MainTable->fieldByName(QStringLiteral("SELECIONADO")).index()).toInt()
                    == 1;
+        }
+        if (change.fieldName.startsWith(QLatin1String("ATIVA_"), Qt::CaseInsensitive)) {
+            // The box keeps what is stored; the database decides, then the list is reloaded.
+            const bool entry = change.fieldName.compare(QLatin1String("ATIVA_ENTRADA"), Qt::CaseInsensitive) == 0;
+            const int value = change.newValue.toInt() == 1 ? 1 : 0;
+            const int row = change.row;
+            QMetaObject::invokeMethod(
+                this,
+                [this, entry, value, row] {
+                    module::runGuarded([&] {
+                        MainTable->setRecNo(row + 1);
+                        if (entry)
+                            cxGrid2DBBandedTableView1Column6PropertiesEditValueChanged(value);
+                        else
+                            cxGrid2DBBandedTableView1Column7PropertiesEditValueChanged(value);
+                    });
+                },
+                Qt::QueuedConnection);
+            return false;
         }
         return change.fieldName.compare(QLatin1String("SELECIONADO"), Qt::CaseInsensitive) != 0
                || industrialisedSelectionChanged(change.row, change.newValue);
@@ -469,6 +489,7 @@ void TF_ProgramacaoOrdemProducao::createToolBarButtons()
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { module::runGuarded([this] { SpeedButton1Click(); }); });
     connect(b_copiar, &QToolButton::clicked, this, [this] { module::runGuarded([this] { b_copiarClick(); }); });
     connect(btnOPMae, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnOPMaeClick(); }); });
+    connect(btnLiberarOP, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnLiberarOPClick(); }); });
 }
 
 void TF_ProgramacaoOrdemProducao::retranslate()
@@ -512,7 +533,7 @@ void TF_ProgramacaoOrdemProducao::retranslate()
         hiddenColumn.visible = false;
         return hiddenColumn;
     };
-    // Boxes whose actions belong to the activation, shift and closing work show their state only.
+    // Boxes of the closing work show their state only.
     const auto box = [](const char* field, const char* title, bool editable) {
         framework::GridColumn boxColumn(QString::fromLatin1(field), title ? text(title) : QString(), 40);
         boxColumn.editor = framework::GridEditorKind::CheckBox;
@@ -524,7 +545,7 @@ void TF_ProgramacaoOrdemProducao::retranslate()
         column("ID_TABELA_PCP", OpPontoTitle, 60), column("DATA_PROGRAMACAO", ProgramacaoTitle, 90),
         column("DESCRICAO", DescricaoTitle, 240), hidden("PROCESSO", ProcessoTitle),
         hidden("LIBERADO", nullptr),             hidden("TABELA_MAE", nullptr),
-        box("ATIVA_ENTRADA", EntTitle, false),   box("ATIVA_SAIDA", SaiTitle, false),
+        box("ATIVA_ENTRADA", EntTitle, true),    box("ATIVA_SAIDA", SaiTitle, true),
         column("SITUACAO_TABELA_PCP", SituacaoTitle, 100)};
     const char* const shiftTitles[] = {Turno1Title, Turno2Title, Turno3Title, Turno4Title};
     for (int shift = 0; shift < 4; ++shift) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "order_activation.h"
 #include "order_selection.h"
 
 #include "framework/TF_EntryGrid5.h"
@@ -44,6 +45,8 @@ public:
     bool vAbrindoQuery = false;
     // The plant keeps its stock on line (configuration `estoque_on_line`).
     bool v_estoque_on_line = false;
+    // The current order's side may change: it needs no stop reason or the
+    // user gave one in this operation.
     bool AceitaMotivo = false;
 
     db::Dataset* Q_Empresa = nullptr;
@@ -120,6 +123,19 @@ public:
     // Makes the row of a planner key current.
     bool localizaItem(const QVariant& key);
 
+    // Releases the selected orders, or sends them back to data entry, as
+    // the button's caption says.
+    void btnLiberarOPClick();
+
+    // The "Ent" and "Saí" boxes of the current row were set to `value`:
+    // starts or stops that side of every selected order.
+    void cxGrid2DBBandedTableView1Column6PropertiesEditValueChanged(int value);
+    void cxGrid2DBBandedTableView1Column7PropertiesEditValueChanged(int value);
+    bool OPEncerrada(qint64 vIdTabelaPCP);
+    void AtivaDesativaEntrada(const ProductionControl& order, const QString& vMotivo);
+    // `destination` (when not 0) takes the order's production in automatically.
+    void AtivaDesativaSaida(const ProductionControl& order, const QString& vMotivo, qint64 destination = 0);
+
 protected:
     void FormShow() override;
     void retranslate() override;
@@ -154,6 +170,18 @@ private:
     // Sets SELECIONADO on every row in the grid's order, posting each.
     void walkSelection(const std::function<void(db::Dataset& row, int previousId)>& change);
     void reopenMainTable();
+
+    struct SelectedOrder {
+        qint64 id;
+        int row;
+        bool released;
+    };
+    // The ticked orders (not mother rows) in the grid's order, each once.
+    QList<SelectedOrder> selectedOrderRows();
+    void ativaDesativaSelecionadas(ActivationSide side, int value);
+    // After a release walk: the list reloaded at the row that was current,
+    // with `stillSelected` ticked again and the selection lists emptied.
+    void settleReleaseWalk(const QVariantList& current, const QList<qint64>& stillSelected);
 };
 
 } // namespace pcp::schedule

@@ -177,16 +177,16 @@ TEST_F(FormTemplates, RestoringAMinimisedWindowRunsNoShowHandler)
     EXPECT_EQ(list.shows, 2) << "a real show still runs it";
 }
 
-TEST_F(FormTemplates, LoginMasksAndLowersThePasswordAndChecksItOnItsOwnConnection)
+TEST_F(FormTemplates, LoginMasksThePasswordKeepsItAsTypedAndChecksItOnItsOwnConnection)
 {
     TCF_Login login;
     login.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
     EXPECT_EQ(login.Edit2->echoMode(), QLineEdit::Password);
     QTest::keyClicks(login.Edit2, QStringLiteral("SeGrEdO"));
-    EXPECT_EQ(login.Edit2->text(), QStringLiteral("segredo"));
+    EXPECT_EQ(login.Edit2->text(), QStringLiteral("SeGrEdO")) << "the server's passwords are case-sensitive";
 
-    const QString user = db.createPasswordLogin(QStringLiteral("segredo"));
+    const QString user = db.createPasswordLogin(QStringLiteral("SeGrEdO"));
     login.Edit1->setText(user);
     auto session = login.Database_Login();
     EXPECT_NE(session->handle(), dataModule.Database1().handle());
@@ -198,7 +198,7 @@ TEST_F(FormTemplates, LoginMasksAndLowersThePasswordAndChecksItOnItsOwnConnectio
         FAIL() << "an unknown user logged in";
     } catch (const pcp::db::DatabaseError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("ninguem_cadastrado"))) << error.message().toStdString();
-        EXPECT_FALSE(error.message().contains(QStringLiteral("segredo")));
+        EXPECT_FALSE(error.message().contains(QStringLiteral("SeGrEdO")));
     }
 }
 
