@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Processo</source>
-        <translation type="unfinished">Process</translation>
+        <translation>Process</translation>
     </message>
     <message>
         <source>&amp;Detalhes</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Unidade Medida</source>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Attention</translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>Programação de Produção</source>
@@ -567,7 +567,7 @@ Ordem de Venda Expedida.</source>
     </message>
     <message>
         <source>Endereço não cadastrado no sistema ou não pertence ao almoxarifado de produção: %1 configurado na linha de produção ou não está ativo! Verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Address not registered in the system, not in the production store %1 configured on the production line, or inactive! Please check!</translation>
     </message>
     <message>
         <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
@@ -1776,11 +1776,11 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Para esta linha  de Produção é Necessário Primeiro informar a Matéria-Prima</source>
-        <translation type="unfinished"></translation>
+        <translation>For this production  line, the Raw Material must be entered first</translation>
     </message>
     <message>
         <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This production order requires the Slaughter Lot on the &quot;Raw Material&quot; tab</translation>
     </message>
     <message>
         <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;<byte value="xd"/>Deseja informar Lote Abate para a Matéria-Prima %1-%2 ?</source>
@@ -1788,67 +1788,67 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION!  The Counter-mark is required. Please check.</translation>
     </message>
     <message>
         <source>ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION!  The production priority is required. Please check.</translation>
     </message>
     <message>
         <source>ATENÇÃO! Já existe um produto &quot;%1&quot; com a prioridade &quot;%2&quot; cadastrado para está ordem de produção. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! A product &quot;%1&quot; with priority &quot;%2&quot; is already registered for this production order. Please check.</translation>
     </message>
     <message>
         <source>Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Minimum number of pieces not entered on the Additional Parameters tab</translation>
     </message>
     <message>
         <source>Atenção! Quantidade máxima peças não informada na Aba Parâmetros Adicionais</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Maximum number of pieces not entered on the Additional Parameters tab</translation>
     </message>
     <message>
         <source>Atenção! Limite Peso Mínimo não informado na Aba Parâmetros Adicionais.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Minimum Weight Limit not entered on the Additional Parameters tab.</translation>
     </message>
     <message>
         <source>Atenção! Limite Peso Máximo não informado na Aba Parâmetros Adicionais.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Maximum Weight Limit not entered on the Additional Parameters tab.</translation>
     </message>
     <message>
         <source>Atenção! Data Etiqueta inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Invalid Label Date! The Date must be equal to or later than the Slaughter Date.</translation>
     </message>
     <message>
         <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
-        <translation type="unfinished">Attention! Invalid Production Date! The Date must be equal to or later than the Slaughter Date.</translation>
+        <translation>Attention! Invalid Production Date! The Date must be equal to or later than the Slaughter Date.</translation>
     </message>
     <message>
         <source>Atenção! Não é possível utilizar impressão de etiqueta Pallet em uma Linha de Produção com o Controle de Lote Abate ativo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Pallet label printing cannot be used on a Production Line with Slaughter Lot Control active!</translation>
     </message>
     <message>
         <source>Atenção! Foi marcado para gerar Etiqueta Pallet porém não foi informado a quantidade de produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Generate Pallet label is checked but the production quantity was not entered!</translation>
     </message>
     <message>
         <source>Atenção! Foi marcado para Endereçar Automaticamente porém não foi informado o Endereço!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Store Automatically is checked but the Address was not entered!</translation>
     </message>
     <message>
         <source>Atenção! Foi informado o Endereço porém não foi marcado para Endereçar Automaticamente!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The Address was entered but Store Automatically is not checked!</translation>
     </message>
     <message>
         <source>ATENÇÃO!  Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION!  The Address cannot be used because it is blocked for the Reason: &quot;%1&quot; !</translation>
     </message>
     <message>
         <source>Data Etiqueta não pode ser maior que ( %1) dias da Data Produção, conforme parametrizado na Linha de Produção. Verifique! </source>
-        <translation type="unfinished"></translation>
+        <translation>The Label Date cannot be more than ( %1) days after the Production Date, as set on the Production Line. Please check! </translation>
     </message>
     <message>
         <source>Atenção! Informe o Idioma na aba &quot;Layout Etiquetas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Enter the Language on the &quot;Label Layouts&quot; tab</translation>
     </message>
     <message>
         <source> Operação não permitida!<byte value="xd"/>É necessário cadastrar o idioma %1 no cadastro de produtos.</source>
@@ -1860,15 +1860,15 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>A quantidade distribuida na Ordem de Venda (%1) é menor do que a quantidade a produzir informada(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>The quantity distributed on the Sales Order (%1) is less than the entered quantity to produce(%2)</translation>
     </message>
     <message>
         <source>Ordem Venda (%1) está utilizando o Pré-Pagamento como &quot;Produção&quot; e a mesma não possui uma ordem de pagamento de adiantamento vinculada!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales Order (%1) uses Prepayment as &quot;Production&quot; and has no linked advance payment order!</translation>
     </message>
     <message>
         <source>Ordem Venda de Destino, esta utilizando o Pré-Pagamento como &quot;Produção&quot; e o valor referente ao Adiantamento pago não corresponde aos %1% conforme condição de pagamento! Valor Adiantamento Calculado R$%2 Valor Adiantamento Pago R$%3</source>
-        <translation type="unfinished"></translation>
+        <translation>The Destination Sales Order uses Prepayment as &quot;Production&quot; and the paid Advance does not match the %1% set by the payment terms! Calculated Advance Amount R$%2 Paid Advance Amount R$%3</translation>
     </message>
     <message>
         <source>Kg</source>
@@ -1880,15 +1880,15 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Atenção! A Soma dos Itens a Produzir %1 %2, não pode ser maior que %3 %2 Informado na contra marca! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The Sum of the Items to Produce %1 %2 cannot exceed the %3 %2 entered on the counter-mark! </translation>
     </message>
     <message>
         <source>Atenção! Produto informado no item é diferente do produto da contra marca! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The Product on the item differs from the counter-mark&apos;s product! </translation>
     </message>
     <message>
         <source>Atenção! Ordem de Venda informada no item é diferente do produto da contra marca! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The Sales Order on the item differs from the counter-mark&apos;s sales order! </translation>
     </message>
     <message>
         <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!<byte value="xd"/>Programado: %1 A Programar: %2</source>
@@ -1896,11 +1896,11 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Não é possível alterar a &quot;Ordem de Venda&quot;, pois já existem itens Produzidos !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>The &quot;Sales Order&quot; cannot be changed, as items have already been Produced !!!</translation>
     </message>
     <message>
         <source>Produto não cadastrado. Informe um produto para inclusão da ordem de produção.</source>
-        <translation type="unfinished"></translation>
+        <translation>Product not registered. Enter a product to add the production order.</translation>
     </message>
     <message>
         <source>Operação não permitida. Este produto esta bloqueado: <byte value="xd"/>
@@ -1909,7 +1909,7 @@ Verifique o cadastro de produtos.</source>
     </message>
     <message>
         <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
-        <translation type="unfinished"></translation>
+        <translation> Attention: Quantity to produce is less than Quantity produced! </translation>
     </message>
     <message>
         <source>Produto inexistente nesta ordem de venda !</source>
@@ -1922,23 +1922,23 @@ Ordem de Venda Expedida.</source>
     </message>
     <message>
         <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Produção&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot not allowed! Use lots of type &quot;Production&quot;.</translation>
     </message>
     <message>
         <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reprocesso&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot not allowed! Use lots of type &quot;Reprocess&quot;.</translation>
     </message>
     <message>
         <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reclassificação&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot not allowed! Use lots of type &quot;Reclassification&quot;.</translation>
     </message>
     <message>
         <source>O valor do Campo Código Logística só pode assumir os valores de 0 à 9! </source>
-        <translation type="unfinished"></translation>
+        <translation>The Logistics Code field only accepts values from 0 to 9! </translation>
     </message>
     <message>
         <source>Não é permitido alterar o parâmetro &quot;Imprime data abate na saída da produção para ordens de reprocesso&quot; , pois existem  %1 peças produzidas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The setting &quot;Print slaughter date on production output for reprocess orders&quot; cannot be changed, as there are  %1 pieces produced.</translation>
     </message>
     <message>
         <source>Operação não permitida!<byte value="xd"/>
@@ -1947,7 +1947,7 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Standard Box Label Layout not entered! </translation>
     </message>
     <message>
         <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
@@ -1971,7 +1971,7 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Imprime Etiqueta de Identificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Identification Label</translation>
     </message>
     <message>
         <source>O Layout Etiqueta Pallet (%1) encontra-se inativo! Por favor, verifique! </source>
@@ -1979,55 +1979,55 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Atenção! Este produto está configurado para gerar movimentação &quot;Agrupada por Lote&quot;. Obrigatório marcar para gerar etiqueta pallet nos parametros adicionais. Verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This product is set to generate &quot;Grouped by Lot&quot; stock movements. Generate pallet label must be checked in the additional parameters. Please check!</translation>
     </message>
     <message>
         <source>Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira Padrão! Por favor, verifique! </source>
-        <translation type="unfinished"></translation>
+        <translation>The Secondary Box Label Layout cannot be entered without the Standard Box Label Layout! Please check! </translation>
     </message>
     <message>
         <source>Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira Padrão! Por favor, verifique! </source>
-        <translation type="unfinished"></translation>
+        <translation>The Secondary Box Label Layout cannot be the same as the Standard Box Label Layout! Please check! </translation>
     </message>
     <message>
         <source>Operação não permitida! É obrigatório informar o Processo. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not allowed! The Process is required. Please check.</translation>
     </message>
     <message>
         <source>ATENÇÃO! Processo não localizado ou não parametrizado na Linha de Produção. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! Process not found or not set up on the Production Line. Please check.</translation>
     </message>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERATION NOT ALLOWED! Item(s) to produce have already been added for Process Group &quot;%1&quot;, so only processes of this group can be added. Please check.</translation>
     </message>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERATION NOT ALLOWED! Raw material(s) have already been added for Process Group &quot;%1&quot;, so only processes of this group can be added. Please check.</translation>
     </message>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 não possui nenhum item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERATION NOT ALLOWED! Product %1 - %2 has no item set as &quot;Raw Material&quot; in the Technical Sheet. Please check.</translation>
     </message>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 possui mais de um item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERATION NOT ALLOWED! Product %1 - %2 has more than one item set as &quot;Raw Material&quot; in the Technical Sheet. Please check.</translation>
     </message>
     <message>
         <source>Operação não permitida! É obrigatório informar a Linha Produção Destino. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not allowed! The Destination Production Line is required. Please check.</translation>
     </message>
     <message>
         <source>Operação não permitida! É obrigatório informar o Processo Destino. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not allowed! The Destination Process is required. Please check.</translation>
     </message>
     <message>
         <source>Operação não permitida! O Processo Destino informado não está configurado como Entrada Automática. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not allowed! The Destination Process entered is not set up as Automatic Entry. Please check.</translation>
     </message>
     <message>
         <source>Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not Allowed! This P.O. is Active in Production Control.</translation>
     </message>
     <message>
         <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
@@ -2035,15 +2035,15 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
-        <translation type="unfinished"></translation>
+        <translation>For this Sales Order Destination, the quantity to produce must be entered in KG</translation>
     </message>
     <message>
         <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The Quantity to Produce cannot exceed the quantity of the Sales Order Destination!</translation>
     </message>
     <message>
         <source>Atenção! O campo &quot;%1&quot; aceita somente valores de 0 a 999.999.999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The &quot;%1&quot; field only accepts values from 0 to 999,999,999.</translation>
     </message>
     <message>
         <source>Quantidade a Produzir</source>
@@ -2067,11 +2067,11 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Tara Primária</source>
-        <translation type="unfinished"></translation>
+        <translation>Primary Tare</translation>
     </message>
     <message>
         <source>Tara Secundária</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondary Tare</translation>
     </message>
     <message>
         <source>Tolerância</source>
@@ -2079,7 +2079,7 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Quantidade Pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pallet Quantity</translation>
     </message>
     <message>
         <source>Adiciona</source>
@@ -2203,43 +2203,47 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>%1 insumo(s) excluído(s).</source>
-        <translation type="unfinished">%1 input(s) deleted.</translation>
+        <translation>%1 input(s) deleted.</translation>
     </message>
     <message>
         <source>O consumo deve ser um número.</source>
-        <translation type="unfinished">The consumption must be a number.</translation>
+        <translation>The consumption must be a number.</translation>
     </message>
     <message>
         <source>ATENÇÃO! Material %1 não cadastrado.</source>
-        <translation type="unfinished">ATTENTION! Material %1 does not exist.</translation>
+        <translation>ATTENTION! Material %1 not registered.</translation>
     </message>
     <message>
         <source>ATENÇÃO! Material %1 bloqueado.</source>
-        <translation type="unfinished">ATTENTION! Material %1 is blocked.</translation>
+        <translation>ATTENTION! Material %1 is blocked.</translation>
     </message>
     <message>
         <source>ATENÇÃO! Material %1 sem unidade de medida cadastrada.</source>
-        <translation type="unfinished">ATTENTION! Material %1 has no unit of measure.</translation>
+        <translation>ATTENTION! Material %1 has no unit of measure registered.</translation>
     </message>
     <message>
         <source>O consumo não pode ser negativo.</source>
-        <translation type="unfinished">The consumption cannot be negative.</translation>
+        <translation>The consumption cannot be negative.</translation>
     </message>
     <message>
         <source>O consumo aceita no máximo 5 casas decimais e 13 inteiras.</source>
-        <translation type="unfinished">The consumption takes at most 5 decimals and 13 whole digits.</translation>
+        <translation>The consumption takes at most 5 decimals and 13 whole digits.</translation>
     </message>
     <message>
         <source>O Almoxarifado %1 não pertence à Empresa da Ordem de Produção!</source>
-        <translation type="unfinished">Store %1 does not belong to the Production Order&apos;s company!</translation>
+        <translation>Store %1 does not belong to the Production Order&apos;s company!</translation>
     </message>
     <message>
         <source>A Conta Contábil %1 não está cadastrada na Empresa da Ordem de Produção!</source>
-        <translation type="unfinished">Account %1 is not registered in the Production Order&apos;s company!</translation>
+        <translation>Accounting account %1 is not registered in the Production Order&apos;s company!</translation>
     </message>
     <message>
         <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
         <translation>Select the item(s) to delete!</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
     </message>
 </context>
 <context>
@@ -2286,7 +2290,7 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Atenção! Informe o campo Procedência!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Fill in the Origin field!</translation>
     </message>
 </context>
 <context>

@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Processo</source>
-        <translation type="unfinished">Proceso</translation>
+        <translation>Proceso</translation>
     </message>
     <message>
         <source>&amp;Detalhes</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Unidade Medida</source>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Atención</translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Programação de Produção</source>
@@ -567,7 +567,7 @@ Ordem de Venda Expedida.</source>
     </message>
     <message>
         <source>Endereço não cadastrado no sistema ou não pertence ao almoxarifado de produção: %1 configurado na linha de produção ou não está ativo! Verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Dirección no registrada en el sistema o no pertenece al almacén de producción: %1 configurado en la línea de producción o no está activa! ¡Verifique!</translation>
     </message>
     <message>
         <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
@@ -1796,11 +1796,11 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Para esta linha  de Produção é Necessário Primeiro informar a Matéria-Prima</source>
-        <translation type="unfinished"></translation>
+        <translation>Para esta línea  de Producción es Necesario Primero informar la Materia Prima</translation>
     </message>
     <message>
         <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Para esta OP es obligatorio informar el Lote Faena en la Pestaña &quot;Materia Prima&quot;</translation>
     </message>
     <message>
         <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;<byte value="xd"/>Deseja informar Lote Abate para a Matéria-Prima %1-%2 ?</source>
@@ -1808,67 +1808,67 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN!  Es necesario informar la Contramarca. Por favor verifique.</translation>
     </message>
     <message>
         <source>ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN!  Es necesario informar la prioridad de producción. Por favor verifique.</translation>
     </message>
     <message>
         <source>ATENÇÃO! Já existe um produto &quot;%1&quot; com a prioridade &quot;%2&quot; cadastrado para está ordem de produção. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! Ya existe un producto &quot;%1&quot; con la prioridad &quot;%2&quot; registrado para esta orden de producción. Por favor verifique.</translation>
     </message>
     <message>
         <source>Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Cantidad mínima de piezas no informada en la Pestaña Parámetros Adicionales</translation>
     </message>
     <message>
         <source>Atenção! Quantidade máxima peças não informada na Aba Parâmetros Adicionais</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Cantidad máxima de piezas no informada en la Pestaña Parámetros Adicionales</translation>
     </message>
     <message>
         <source>Atenção! Limite Peso Mínimo não informado na Aba Parâmetros Adicionais.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Límite Peso Mínimo no informado en la Pestaña Parámetros Adicionales.</translation>
     </message>
     <message>
         <source>Atenção! Limite Peso Máximo não informado na Aba Parâmetros Adicionais.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Límite Peso Máximo no informado en la Pestaña Parámetros Adicionales.</translation>
     </message>
     <message>
         <source>Atenção! Data Etiqueta inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Fecha Etiqueta inválida! La Fecha debe ser igual o mayor que la Fecha de Faena.</translation>
     </message>
     <message>
         <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
-        <translation type="unfinished">¡Atención! ¡Fecha de Producción inválida! La Fecha debe ser igual o mayor que la Fecha de Faena.</translation>
+        <translation>¡Atención! ¡Fecha de Producción inválida! La Fecha debe ser igual o mayor que la Fecha de Faena.</translation>
     </message>
     <message>
         <source>Atenção! Não é possível utilizar impressão de etiqueta Pallet em uma Linha de Produção com o Controle de Lote Abate ativo!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡No es posible utilizar la impresión de etiqueta Pallet en una Línea de Producción con el Control de Lote Faena activo!</translation>
     </message>
     <message>
         <source>Atenção! Foi marcado para gerar Etiqueta Pallet porém não foi informado a quantidade de produção!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Se marcó generar Etiqueta Pallet pero no se informó la cantidad de producción!</translation>
     </message>
     <message>
         <source>Atenção! Foi marcado para Endereçar Automaticamente porém não foi informado o Endereço!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Se marcó Direccionar Automáticamente pero no se informó la Dirección!</translation>
     </message>
     <message>
         <source>Atenção! Foi informado o Endereço porém não foi marcado para Endereçar Automaticamente!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Se informó la Dirección pero no se marcó Direccionar Automáticamente!</translation>
     </message>
     <message>
         <source>ATENÇÃO!  Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: &quot;%1&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN!  ¡La Dirección no puede ser utilizada porque está bloqueada por el Motivo: &quot;%1&quot; !</translation>
     </message>
     <message>
         <source>Data Etiqueta não pode ser maior que ( %1) dias da Data Produção, conforme parametrizado na Linha de Produção. Verifique! </source>
-        <translation type="unfinished"></translation>
+        <translation>La Fecha Etiqueta no puede ser mayor que ( %1) días de la Fecha Producción, según lo parametrizado en la Línea de Producción. ¡Verifique! </translation>
     </message>
     <message>
         <source>Atenção! Informe o Idioma na aba &quot;Layout Etiquetas&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Informe el Idioma en la pestaña &quot;Diseño Etiquetas&quot;</translation>
     </message>
     <message>
         <source> Operação não permitida!<byte value="xd"/>É necessário cadastrar o idioma %1 no cadastro de produtos.</source>
@@ -1880,15 +1880,15 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>A quantidade distribuida na Ordem de Venda (%1) é menor do que a quantidade a produzir informada(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad distribuida en la Orden de Venta (%1) es menor que la cantidad a producir informada(%2)</translation>
     </message>
     <message>
         <source>Ordem Venda (%1) está utilizando o Pré-Pagamento como &quot;Produção&quot; e a mesma não possui uma ordem de pagamento de adiantamento vinculada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La Orden Venta (%1) está utilizando el Prepago como &quot;Producción&quot; y no posee una orden de pago de anticipo vinculada!</translation>
     </message>
     <message>
         <source>Ordem Venda de Destino, esta utilizando o Pré-Pagamento como &quot;Produção&quot; e o valor referente ao Adiantamento pago não corresponde aos %1% conforme condição de pagamento! Valor Adiantamento Calculado R$%2 Valor Adiantamento Pago R$%3</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La Orden Venta de Destino está utilizando el Prepago como &quot;Producción&quot; y el valor del Anticipo pagado no corresponde al %1% según la condición de pago! Valor Anticipo Calculado R$%2 Valor Anticipo Pagado R$%3</translation>
     </message>
     <message>
         <source>Kg</source>
@@ -1900,15 +1900,15 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Atenção! A Soma dos Itens a Produzir %1 %2, não pode ser maior que %3 %2 Informado na contra marca! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡La Suma de los Ítems a Producir %1 %2 no puede ser mayor que %3 %2 Informado en la contramarca! </translation>
     </message>
     <message>
         <source>Atenção! Produto informado no item é diferente do produto da contra marca! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡El Producto informado en el ítem es diferente del producto de la contramarca! </translation>
     </message>
     <message>
         <source>Atenção! Ordem de Venda informada no item é diferente do produto da contra marca! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡La Orden de Venta informada en el ítem es diferente de la orden de venta de la contramarca! </translation>
     </message>
     <message>
         <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!<byte value="xd"/>Programado: %1 A Programar: %2</source>
@@ -1916,11 +1916,11 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Não é possível alterar a &quot;Ordem de Venda&quot;, pois já existem itens Produzidos !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No es posible cambiar la &quot;Orden de Venta&quot;, pues ya existen ítems Producidos !!!</translation>
     </message>
     <message>
         <source>Produto não cadastrado. Informe um produto para inclusão da ordem de produção.</source>
-        <translation type="unfinished"></translation>
+        <translation>Producto no registrado. Informe un producto para incluir la orden de producción.</translation>
     </message>
     <message>
         <source>Operação não permitida. Este produto esta bloqueado: <byte value="xd"/>
@@ -1929,7 +1929,7 @@ Verifique o cadastro de produtos.</source>
     </message>
     <message>
         <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
-        <translation type="unfinished"></translation>
+        <translation> Atención: ¡Cantidad a producir menor que Cantidad producida! </translation>
     </message>
     <message>
         <source>Produto inexistente nesta ordem de venda !</source>
@@ -1942,23 +1942,23 @@ Ordem de Venda Expedida.</source>
     </message>
     <message>
         <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Produção&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lote no permitido! Utilice lotes del tipo &quot;Producción&quot;.</translation>
     </message>
     <message>
         <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reprocesso&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lote no permitido! Utilice lotes del tipo &quot;Reproceso&quot;.</translation>
     </message>
     <message>
         <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Reclassificação&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lote no permitido! Utilice lotes del tipo &quot;Reclasificación&quot;.</translation>
     </message>
     <message>
         <source>O valor do Campo Código Logística só pode assumir os valores de 0 à 9! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor del Campo Código Logística solo puede asumir los valores de 0 a 9! </translation>
     </message>
     <message>
         <source>Não é permitido alterar o parâmetro &quot;Imprime data abate na saída da produção para ordens de reprocesso&quot; , pois existem  %1 peças produzidas.</source>
-        <translation type="unfinished"></translation>
+        <translation>No está permitido cambiar el parámetro &quot;Imprime fecha de faena en la salida de producción para órdenes de reproceso&quot;, pues existen  %1 piezas producidas.</translation>
     </message>
     <message>
         <source>Operação não permitida!<byte value="xd"/>
@@ -1967,7 +1967,7 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Diseño Etiqueta Caja Estándar no informado! </translation>
     </message>
     <message>
         <source>O Layout Etiqueta Pallet (%1) encontra-se inativo! Por favor, verifique! </source>
@@ -1975,55 +1975,55 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Atenção! Este produto está configurado para gerar movimentação &quot;Agrupada por Lote&quot;. Obrigatório marcar para gerar etiqueta pallet nos parametros adicionais. Verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este producto está configurado para generar movimiento &quot;Agrupado por Lote&quot;. Es obligatorio marcar generar etiqueta pallet en los parámetros adicionales. ¡Verifique!</translation>
     </message>
     <message>
         <source>Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira Padrão! Por favor, verifique! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡No está permitido informar el Diseño Etiqueta Caja Secundario sin informar el Diseño Etiqueta Caja Estándar! ¡Por favor, verifique! </translation>
     </message>
     <message>
         <source>Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira Padrão! Por favor, verifique! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡No está permitido informar el Diseño Etiqueta Caja Secundario igual al Diseño Etiqueta Caja Estándar! ¡Por favor, verifique! </translation>
     </message>
     <message>
         <source>Operação não permitida! É obrigatório informar o Processo. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no permitida! Es obligatorio informar el Proceso. Por favor verifique.</translation>
     </message>
     <message>
         <source>ATENÇÃO! Processo não localizado ou não parametrizado na Linha de Produção. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! Proceso no localizado o no parametrizado en la Línea de Producción. Por favor verifique.</translation>
     </message>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) iten(s) a produzir para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡OPERACIÓN NO PERMITIDA! Ya fue(ron) incluido(s) ítem(s) a producir para el Grupo de Proceso &quot;%1&quot;, solo está permitido incluir procesos pertenecientes a este grupo. Por favor verifique.</translation>
     </message>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! Já foi(ram) incluído(s) matéria(s)-prima(s) para o Grupo de Processo &quot;%1&quot;, somente é permitido incluír processos pertencentes a este grupo. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡OPERACIÓN NO PERMITIDA! Ya fue(ron) incluida(s) materia(s) prima(s) para el Grupo de Proceso &quot;%1&quot;, solo está permitido incluir procesos pertenecientes a este grupo. Por favor verifique.</translation>
     </message>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 não possui nenhum item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡OPERACIÓN NO PERMITIDA! El Producto %1 - %2 no posee ningún ítem configurado como &quot;Materia Prima&quot; en la Ficha Técnica. Por favor verifique.</translation>
     </message>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA! O Produto %1 - %2 possui mais de um item configurado como &quot;Matéria-Prima&quot; dentro da Ficha Técnica. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡OPERACIÓN NO PERMITIDA! El Producto %1 - %2 posee más de un ítem configurado como &quot;Materia Prima&quot; en la Ficha Técnica. Por favor verifique.</translation>
     </message>
     <message>
         <source>Operação não permitida! É obrigatório informar a Linha Produção Destino. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no permitida! Es obligatorio informar la Línea Producción Destino. Por favor verifique.</translation>
     </message>
     <message>
         <source>Operação não permitida! É obrigatório informar o Processo Destino. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no permitida! Es obligatorio informar el Proceso Destino. Por favor verifique.</translation>
     </message>
     <message>
         <source>Operação não permitida! O Processo Destino informado não está configurado como Entrada Automática. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no permitida! El Proceso Destino informado no está configurado como Entrada Automática. Por favor verifique.</translation>
     </message>
     <message>
         <source>Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no Permitida! Esta O.P. está Activa en el Control de Producción.</translation>
     </message>
     <message>
         <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
@@ -2031,15 +2031,15 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
-        <translation type="unfinished"></translation>
+        <translation>Para este Destino de la Orden de Venta, es necesario informar la cantidad a producir por KG</translation>
     </message>
     <message>
         <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡La Cantidad a Producir no puede ser mayor que la cantidad del Destino de la Orden de Venta!</translation>
     </message>
     <message>
         <source>Atenção! O campo &quot;%1&quot; aceita somente valores de 0 a 999.999.999.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! El campo &quot;%1&quot; acepta solamente valores de 0 a 999.999.999.</translation>
     </message>
     <message>
         <source>Quantidade a Produzir</source>
@@ -2063,11 +2063,11 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Tara Primária</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara Primaria</translation>
     </message>
     <message>
         <source>Tara Secundária</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara Secundaria</translation>
     </message>
     <message>
         <source>Tolerância</source>
@@ -2075,7 +2075,7 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Quantidade Pallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad Pallet</translation>
     </message>
     <message>
         <source>Adiciona</source>
@@ -2195,7 +2195,7 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Exclui Mix Corte</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluye Mix Corte</translation>
     </message>
     <message>
         <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!<byte value="xd"/>%1</source>
@@ -2203,43 +2203,47 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>%1 insumo(s) excluído(s).</source>
-        <translation type="unfinished">%1 insumo(s) excluido(s).</translation>
+        <translation>%1 insumo(s) excluido(s).</translation>
     </message>
     <message>
         <source>O consumo deve ser um número.</source>
-        <translation type="unfinished">El consumo debe ser un número.</translation>
+        <translation>El consumo debe ser un número.</translation>
     </message>
     <message>
         <source>ATENÇÃO! Material %1 não cadastrado.</source>
-        <translation type="unfinished">¡ATENCIÓN! Material %1 no registrado.</translation>
+        <translation>¡ATENCIÓN! Material %1 no registrado.</translation>
     </message>
     <message>
         <source>ATENÇÃO! Material %1 bloqueado.</source>
-        <translation type="unfinished">¡ATENCIÓN! Material %1 bloqueado.</translation>
+        <translation>¡ATENCIÓN! Material %1 bloqueado.</translation>
     </message>
     <message>
         <source>ATENÇÃO! Material %1 sem unidade de medida cadastrada.</source>
-        <translation type="unfinished">¡ATENCIÓN! Material %1 sin unidad de medida registrada.</translation>
+        <translation>¡ATENCIÓN! Material %1 sin unidad de medida registrada.</translation>
     </message>
     <message>
         <source>O consumo não pode ser negativo.</source>
-        <translation type="unfinished">El consumo no puede ser negativo.</translation>
+        <translation>El consumo no puede ser negativo.</translation>
     </message>
     <message>
         <source>O consumo aceita no máximo 5 casas decimais e 13 inteiras.</source>
-        <translation type="unfinished">El consumo acepta como máximo 5 decimales y 13 enteros.</translation>
+        <translation>El consumo acepta como máximo 5 decimales y 13 enteros.</translation>
     </message>
     <message>
         <source>O Almoxarifado %1 não pertence à Empresa da Ordem de Produção!</source>
-        <translation type="unfinished">¡El Almacén %1 no pertenece a la Empresa de la Orden de Producción!</translation>
+        <translation>¡El Almacén %1 no pertenece a la Empresa de la Orden de Producción!</translation>
     </message>
     <message>
         <source>A Conta Contábil %1 não está cadastrada na Empresa da Ordem de Produção!</source>
-        <translation type="unfinished">¡La Cuenta Contable %1 no está registrada en la Empresa de la Orden de Producción!</translation>
+        <translation>¡La Cuenta Contable %1 no está registrada en la Empresa de la Orden de Producción!</translation>
     </message>
     <message>
         <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
         <translation>¡Es necesario seleccionar el(los) ítem(s) a excluir!</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -2286,7 +2290,7 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Atenção! Informe o campo Procedência!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Informe el campo Procedencia!</translation>
     </message>
 </context>
 <context>

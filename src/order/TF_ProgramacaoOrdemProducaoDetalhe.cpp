@@ -522,6 +522,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     gbAutomatico->setTitle(text(AutomaticoGroup));
     B_AtualizaMateriaPrima->setText(text(AtualizarMateriaPrimaCaption));
     b_imprime_etiqueta->setText(text(ImprimeEtiquetaCaption));
+    Imprimir1->setText(text(ImprimirMenuItem));
     retranslateMixButtons();
     SpeedButton2->setText(text(ConsumoInsumosCaption));
     PageControlFechamento->setTabText(0, text(ItensProduzidosTab));

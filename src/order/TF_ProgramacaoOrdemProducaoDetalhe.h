@@ -244,6 +244,7 @@ public:
 
     // ---- identification labels
     QToolButton* b_imprime_etiqueta = nullptr;
+    QAction* Imprimir1 = nullptr; // the items grid's pop-up entry "Imprimir"
     // The label of each selected item's product, in the order of selection.
     void b_imprime_etiquetaClick();
     // Prints the label the company's layout makes for one product.
@@ -396,6 +397,7 @@ private:
     bool itemChanged(const char* field) const;
     // The items queries, handlers and editor, and the row of buttons over the grid.
     QLayout* createItemButtons(QWidget* page);
+    void attachItemPopupMenu();
     void setItemGridColumns();
     void retranslateItems();
     void Q_ItemTabelaPCPAfterInsert();

@@ -25,9 +25,11 @@
 #include "db/scratch_query.h"
 #include "db/session.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QColor>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QToolButton>
 
 namespace pcp::order {
@@ -159,6 +161,7 @@ QLayout* TF_ProgramacaoOrdemProducaoDetalhe::createItemButtons(QWidget* page)
     connect(btnInverterSelecao, &QToolButton::clicked, this, [this] { cxGridItens->selection().invert(); });
     connect(cxGridItens, &framework::DataGrid::rowDoubleClicked, this,
             [this] { module::runGuarded([this] { b_modificaItemClick(); }); });
+    attachItemPopupMenu();
     cxGridItens->setTextColourHook([this](int row, const framework::GridColumn& column) {
         const QString situation =
             Q_ItemTabelaPCP->valueAt(row, Q_ItemTabelaPCP->fieldByName(QStringLiteral("SITUACAO")).index()).toString();
@@ -647,6 +650,37 @@ void TF_ProgramacaoOrdemProducaoDetalhe::updateItemTare(const QList<int>& rows, 
             module::messages().warning(text(FalhaTara).arg(QString::fromUtf8(error.what())), QString());
         }
     }
+}
+
+// The inner grids share the template's pop-up menu; on the items tab its
+// entries run the item buttons, and "Imprimir" prints the selected items' labels.
+void TF_ProgramacaoOrdemProducaoDetalhe::attachItemPopupMenu()
+{
+    Imprimir1 = PopupMenu2->addAction(QString());
+    Imprimir1->setObjectName(QStringLiteral("Imprimir1"));
+    connect(PopupMenu2, &QMenu::aboutToShow, this, [this] {
+        const bool items = cxGridItens->isVisible();
+        Imprimir1->setVisible(items);
+        if (items) {
+            Adiciona1->setEnabled(b_addItem->isEnabled());
+            Modifica1->setEnabled(b_modificaItem->isEnabled());
+            Exclui1->setEnabled(b_excluiItem->isEnabled());
+            Imprimir1->setEnabled(b_imprime_etiqueta->isEnabled());
+        }
+    });
+    const auto onItems = [this](QAction* entry, void (TF_ProgramacaoOrdemProducaoDetalhe::*handler)()) {
+        connect(entry, &QAction::triggered, this, [this, handler] {
+            if (cxGridItens->isVisible())
+                module::runGuarded([this, handler] { (this->*handler)(); });
+        });
+    };
+    onItems(Adiciona1, &TF_ProgramacaoOrdemProducaoDetalhe::b_addItemClick);
+    onItems(Modifica1, &TF_ProgramacaoOrdemProducaoDetalhe::b_modificaItemClick);
+    onItems(Exclui1, &TF_ProgramacaoOrdemProducaoDetalhe::b_excluiItemClick);
+    onItems(Imprimir1, &TF_ProgramacaoOrdemProducaoDetalhe::b_imprime_etiquetaClick);
+    cxGridItens->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGridItens, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu2->popup(cxGridItens->mapToGlobal(at)); });
 }
 
 } // namespace pcp::order

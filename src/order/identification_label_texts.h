@@ -7,6 +7,7 @@ namespace pcp::order::detail_texts {
 
 inline const char* const ImprimeEtiquetaCaption =
     QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Imprime Etiqueta de Identificação");
+inline const char* const ImprimirMenuItem = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Imprimir");
 inline const char* const LayoutInativo = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe",
                                                            "O Layout (%1) encontra-se inativo! Por favor, verifique! ");
 inline const char* const LayoutSemParametros =

@@ -30,6 +30,7 @@
 #include "support/test_application.h"
 #include "support/test_database.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -37,6 +38,8 @@
 #include <QTreeWidget>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -388,6 +391,33 @@ TEST_F(OrderItems, DeletingSelectedItemsKeepsProducedOnesAndTouchesNoOtherOrder)
                      " order by id_tabela_pcp, sequencial_produto, codigo_material) from valto_pcp.item_tabela_pcp_insumo"),
               QStringLiteral("1:1:1:M 1:1:10:F 2:1:1:M"))
         << "the deleted product's inputs go, computed and entered by hand; the surviving product keeps its own";
+}
+
+TEST_F(OrderItems, TheGridPopUpRunsTheItemButtonsOnTheItemsTabOnly)
+{
+    addItem(1, 1);
+    onDetail(1, [&](Detail& detail) {
+        QWidget* itemsPage = detail.cxGridItens->parentWidget();
+        detail.PageControl1->setCurrentWidget(itemsPage);
+        ASSERT_TRUE(detail.cxGridItens->isVisible());
+        detail.cxGridItens->selection().clear();
+        const qsizetype boxes = messages.shown().size();
+        emit detail.PopupMenu2->aboutToShow();
+        EXPECT_TRUE(detail.Imprimir1->isVisible());
+        EXPECT_EQ(detail.Exclui1->isEnabled(), detail.b_excluiItem->isEnabled());
+        detail.Exclui1->trigger();
+        ASSERT_EQ(messages.shown().size(), boxes + 1);
+        EXPECT_EQ(lastText(), QStringLiteral("É necessário selecionar o(s) item(s) a ser(em) excluídos!"));
+
+        // On the header's tab the entries leave the items alone.
+        detail.PageControl1->setCurrentIndex(detail.PageControl1->indexOf(itemsPage) == 0 ? 1 : 0);
+        ASSERT_FALSE(detail.cxGridItens->isVisible());
+        emit detail.PopupMenu2->aboutToShow();
+        EXPECT_FALSE(detail.Imprimir1->isVisible());
+        detail.Exclui1->trigger();
+        detail.Imprimir1->trigger();
+        EXPECT_EQ(messages.shown().size(), boxes + 1);
+    });
 }
 
 TEST_F(OrderItems, TheBoxTareOfTheSelectedItemsIsSetOrCleared)
