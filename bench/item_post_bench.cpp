@@ -16,6 +16,7 @@
 #include "db/dataset.h"
 #include "db/eabort.h"
 #include "schema_loader.h"
+#include "statement_trace.h"
 #include "scripted_message_service.h"
 #include "test_application.h"
 #include "test_database.h"
@@ -77,27 +78,6 @@ int addOrder(int id, const QString& item, int items)
     return id;
 }
 
-// Counts the statements the client sends while `post` runs.
-long countStatements(const std::function<void()>& post)
-{
-    FILE* trace = std::tmpfile();
-    PQtrace(connection, trace);
-    PQsetTraceFlags(connection, PQTRACE_SUPPRESS_TIMESTAMPS);
-    post();
-    PQuntrace(connection);
-    std::rewind(trace);
-    long statements = 0;
-    char line[4096];
-    while (std::fgets(line, sizeof line, trace)) {
-        const std::string text(line);
-        if (text.rfind("F\t", 0) == 0
-            && (text.find("\tExecute\t") != std::string::npos || text.find("\tQuery\t") != std::string::npos))
-            ++statements;
-    }
-    std::fclose(trace);
-    return statements;
-}
-
 void postChangedItem(benchmark::State& state, int quantity)
 {
     pcp::db::Dataset& items = *shownDetail->Q_ItemTabelaPCP;
@@ -116,7 +96,7 @@ void postChangedItem(benchmark::State& state, int quantity)
 void BM_PostItem(benchmark::State& state)
 {
     int quantity = 100;
-    statementsPerPost[currentCase] = countStatements([&] { postChangedItem(state, ++quantity); });
+    statementsPerPost[currentCase] = statementsSentDuring(connection, [&] { postChangedItem(state, ++quantity); });
     for (auto _ : state)
         postChangedItem(state, ++quantity);
 }

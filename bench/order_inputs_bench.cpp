@@ -12,10 +12,10 @@
 
 #include <benchmark/benchmark.h>
 #include "schema_loader.h"
+#include "statement_trace.h"
 #include "test_database.h"
 
 #include <cstdio>
-#include <cstring>
 #include <map>
 
 namespace {
@@ -82,25 +82,11 @@ void recompute(benchmark::State& state, int order)
         pcp::order::recomputeOrderInputs(session(), order, false, false);
 }
 
-// Messages that carry a statement (simple or extended protocol) among those
-// the client sent during one recomputation.
-int statementsSent(int order)
+// Statements the client sent during one recomputation.
+long statementsSent(int order)
 {
-    PGconn* connection = session().handle();
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* trace = open_memstream(&buffer, &size);
-    PQtrace(connection, trace);
-    PQsetTraceFlags(connection, PQTRACE_SUPPRESS_TIMESTAMPS);
-    pcp::order::recomputeOrderInputs(session(), order, false, false);
-    PQuntrace(connection);
-    std::fclose(trace);
-    int statements = 0;
-    for (const QByteArray& line : QByteArray(buffer, qsizetype(size)).split('\n'))
-        if (line.startsWith("F\t") && (line.contains("\tParse\t") || line.contains("\tQuery\t")))
-            ++statements;
-    std::free(buffer);
-    return statements;
+    return statementsSentDuring(session().handle(),
+                                [order] { pcp::order::recomputeOrderInputs(session(), order, false, false); });
 }
 
 class InputsReporter : public benchmark::ConsoleReporter {
@@ -120,7 +106,7 @@ public:
         const double large = times_["order_inputs/200_items/real_time"];
         std::printf("200-item order / 5-item order: %.1fx (goal: at most 40x)\n", large / small);
         std::printf("per item: %.3f ms (5 items), %.3f ms (200 items)\n", small / 5, large / 200);
-        std::printf("statements sent per recomputation: %d (5 items), %d (200 items)\n", statementsSent(smallOrder),
+        std::printf("statements sent per recomputation: %ld (5 items), %ld (200 items)\n", statementsSent(smallOrder),
                     statementsSent(largeOrder));
     }
 

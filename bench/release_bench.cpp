@@ -12,6 +12,7 @@
 #include "db/dataset.h"
 #include "db/session.h"
 #include "scripted_message_service.h"
+#include "statement_trace.h"
 #include "test_application.h"
 #include "test_database.h"
 
@@ -101,6 +102,23 @@ void BM_Release100_raw(benchmark::State& state)
     }
 }
 
+// Every order unreleased and selected on the list, the confirmation and the
+// permission dialog answered.
+void prepareRelease(pcp::schedule::TF_ProgramacaoOrdemProducao& screen, ScriptedMessageService& messages)
+{
+    plant().reset();
+    screen.B_Localiza->click();
+    screen.SelecionarOP(1);
+    messages.queueAnswer(pcp::module::MessageService::Answer::Yes);
+    messages.queueModal([](QWidget& window) {
+        auto& dialog = dynamic_cast<pcp::order::TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao&>(window);
+        dialog.Edit1->setText(plant().login);
+        dialog.Edit2->setText(password);
+        dialog.SpeedButton2->click();
+        return dialog.result();
+    });
+}
+
 void BM_Release100_ours(benchmark::State& state)
 {
     pcp::test::ensureApplication();
@@ -111,20 +129,14 @@ void BM_Release100_ours(benchmark::State& state)
     screen.show();
     for (auto _ : state) {
         state.PauseTiming();
-        plant().reset();
-        screen.B_Localiza->click();
-        screen.SelecionarOP(1);
-        messages.queueAnswer(pcp::module::MessageService::Answer::Yes);
-        messages.queueModal([](QWidget& window) {
-            auto& dialog = dynamic_cast<pcp::order::TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao&>(window);
-            dialog.Edit1->setText(plant().login);
-            dialog.Edit2->setText(password);
-            dialog.SpeedButton2->click();
-            return dialog.result();
-        });
+        prepareRelease(screen, messages);
         state.ResumeTiming();
         screen.btnLiberarOPClick();
     }
+    // The statements of one more release of the 100 orders.
+    prepareRelease(screen, messages);
+    state.counters["statements"] =
+        double(statementsSentDuring(plant().db.connection(), [&screen] { screen.btnLiberarOPClick(); }));
     const QString released = pcp::test::CheckConnection(plant().db).scalar(
         QStringLiteral("select count(*) from valto_pcp.tabela_pcp_liberacao"));
     if (released != QString::number(orderCount))

@@ -1,5 +1,7 @@
 #include "mother_order_statements.h"
 
+#include "order/sales_order_balance.h"
+
 namespace pcp::mother {
 namespace {
 
@@ -97,8 +99,8 @@ QStringList motherItemsStatement()
         QStringLiteral("       case i.tipo_unidade_medida when 'U' then 'CX' when 'P' then 'KG' end unidade_medida,"),
         QStringLiteral("       coalesce(i.id_ordem_venda, t.id_ordem_venda) id_ordem_venda, i.sif,"),
         QStringLiteral("       i.turno1, i.turno2, i.turno3, i.turno4,"),
-        QStringLiteral("       sum(saldo.total_alocado) total_alocado,"),
-        QStringLiteral("       sum(saldo.total_alocar - saldo.total_alocado) saldo_contrato,"),
+        QStringLiteral("       sum(balanco.total_alocado) total_alocado,"),
+        QStringLiteral("       sum(balanco.total_alocar - balanco.total_alocado) saldo_contrato,"),
         QStringLiteral("       sum(i.quantidade_produzir) quantidade_produzir, sum(produzido.quantidade) quantidade_produzida"),
         QStringLiteral("  from valto_pcp.item_tabela_pcp i"),
         QStringLiteral("  join valto_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp"),
@@ -111,16 +113,8 @@ QStringList motherItemsStatement()
         QStringLiteral("                else 0 end quantidade"),
         QStringLiteral("      from valto_pcp.lote_entrada le"),
         QStringLiteral("     where le.id_item_tabela_pcp = i.id_item_tabela_pcp and le.producao = 1) produzido"),
-        // The sales order's balance of the product: what its items ask for, less what orders plan.
-        QStringLiteral("  cross join lateral ("),
-        QStringLiteral("    select coalesce((select sum(x.quantidade_produzir) from valto_pcp.item_tabela_pcp x"),
-        QStringLiteral("                      join valto_pcp.tabela_pcp xt on xt.id_tabela_pcp = x.id_tabela_pcp"),
-        QStringLiteral("                     where coalesce(x.id_ordem_venda, xt.id_ordem_venda)"
-                       " = coalesce(i.id_ordem_venda, t.id_ordem_venda)"),
-        QStringLiteral("                       and x.sequencial_produto = i.sequencial_produto), 0) total_alocado,"),
-        QStringLiteral("           coalesce((select sum(ovi.quantidade) from valto_ven.ordem_venda_item ovi"),
-        QStringLiteral("                     where ovi.id_ordem_venda = coalesce(i.id_ordem_venda, t.id_ordem_venda)"),
-        QStringLiteral("                       and ovi.sequencial_produto = i.sequencial_produto), 0) total_alocar) saldo")};
+        QStringLiteral("  left join valto_ven.ordem_venda ov on ov.id_ordem_venda = coalesce(i.id_ordem_venda, t.id_ordem_venda)")};
+    lines << order::salesOrderBalanceJoins();
     lines << processJoins(QStringLiteral("i.id_processo")) << motherCondition
           << QStringLiteral(" group by 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11")
           << QStringLiteral(" order by sequencia_processo, p.codigo_produto");

@@ -1,5 +1,7 @@
 #include "order_detail_statements.h"
 
+#include "sales_order_balance.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -258,23 +260,8 @@ QStringList orderItemsStatement()
                                      " on ea.id_endereco_almoxarifado = i.id_endereco_almoxarifado"),
                       QStringLiteral("  left join valto_mat.camara cam on cam.id_camara = ea.id_camara"),
                       QStringLiteral("  left join valto_pcp.linha_producao lpd on lpd.id_linha_producao = i.id_linha_producao_destino"),
-                      QStringLiteral("  left join valto_pcp.processo prd on prd.id_processo = i.id_processo_destino"),
-                      // Planned and wanted quantities of the item's sales order (distributed
-                      // among plants when the sales order's company says so).
-                      QStringLiteral("  left join valto_ven.parametro_exportacao pe on pe.codigo_empresa = ov.codigo_empresa"),
-                      QStringLiteral("  cross join lateral ("),
-                      QStringLiteral("    select case when ov.id_ordem_venda is null then 0"
-                                     " else pkg_ordem_venda.total_alocado(ov.id_ordem_venda, i.sequencial_produto,"
-                                     " case when coalesce(pe.distribui_producao_encomendada, 0) = 1"
-                                     " then t.codigo_empresa else 0 end) end total_alocado,"),
-                      QStringLiteral("           case when ov.id_ordem_venda is null then 0"
-                                     " when coalesce(pe.distribui_producao_encomendada, 0) = 1 then"
-                                     " coalesce((select sum(d.quantidade) from valto_ven.item_distribuicao_producao d"
-                                     " where d.id_ordem_venda = ov.id_ordem_venda and d.codigo_empresa = t.codigo_empresa"
-                                     " and d.sequencial_produto = i.sequencial_produto), 0)"),
-                      QStringLiteral("           else coalesce((select sum(ovi.quantidade) from valto_ven.ordem_venda_item ovi"
-                                     " where ovi.id_ordem_venda = ov.id_ordem_venda"
-                                     " and ovi.sequencial_produto = i.sequencial_produto), 0) end total_alocar) balanco")};
+                      QStringLiteral("  left join valto_pcp.processo prd on prd.id_processo = i.id_processo_destino")};
+    lines << salesOrderBalanceJoins();
     lines << processJoins(QStringLiteral(":ID_LINHA_PRODUCAO::bigint"), QStringLiteral("i.id_processo"));
     lines << QStringLiteral("  cross join lateral (")
           << QStringLiteral("    select case when :TIPO_ORDEM::text = 'G' or i.tipo_unidade_medida is distinct from 'U' then 0"

@@ -85,18 +85,22 @@ const QString factsStatement = QStringLiteral(
     " order by w.n");
 
 
+// Every order of a walk in one statement each: the update, the log rows in
+// the order given, and the receiving certificates.
 const QString releaseUpdate = QStringLiteral(
     "UPDATE VALTO_PCP.TABELA_PCP \n   SET LIBERADO = 1 \n      ,DATA_LIBERADO = $2::timestamp \n"
-    "      ,USUARIO_LIBERADO = $3 \n WHERE ID_TABELA_PCP = $1::bigint ");
+    "      ,USUARIO_LIBERADO = $3 \n WHERE ID_TABELA_PCP = any($1::bigint[]) ");
 const QString undoUpdate = QStringLiteral(
     "UPDATE VALTO_PCP.TABELA_PCP \n   SET LIBERADO = 0 \n      ,DATA_LIBERADO = NULL \n"
-    "      ,USUARIO_LIBERADO = NULL \n WHERE ID_TABELA_PCP = $1::bigint ");
+    "      ,USUARIO_LIBERADO = NULL \n WHERE ID_TABELA_PCP = any($1::bigint[]) ");
 const QString logInsert = QStringLiteral(
     "INSERT INTO VALTO_PCP.TABELA_PCP_LIBERACAO (ID_TABELA_PCP_LIBERACAO, ID_TABELA_PCP, DATA, USUARIO,"
     " ESTACAO_TRABALHO, LIBERADO)\n"
-    "VALUES (nextval('valto_pcp.sq_tabela_pcp_liberacao'), $1::bigint, valto.sysdate(), $2, $3, $4::smallint)");
-const QString certificateCall =
-    QStringLiteral("select pkg_tabela_pcp.atualizar_certificado_recepcao($1::bigint)");
+    "SELECT nextval('valto_pcp.sq_tabela_pcp_liberacao'), w.id, valto.sysdate(), $2, $3, $4::smallint\n"
+    "  FROM (select id from unnest($1::bigint[]) with ordinality u(id, n) order by n) w");
+const QString certificatesCall = QStringLiteral(
+    "select pkg_tabela_pcp.atualizar_certificado_recepcao(w.id)\n"
+    "  from (select id from unnest($1::bigint[]) with ordinality u(id, n) order by n) w");
 
 } // namespace
 
@@ -203,30 +207,22 @@ ReleaseStamp currentReleaseStamp()
 void storeRelease(db::Session& session, ReleaseMode mode, const QList<qint64>& ids, const ReleaseStamp& stamp)
 {
     const bool releasing = mode == ReleaseMode::Release;
-    std::vector<db::Session::BatchStatement> statements;
-    statements.reserve(size_t(ids.size()) * 3);
-    for (const qint64 id : ids) {
-        if (releasing)
-            statements.push_back({releaseUpdate, {id, stamp.when, stamp.user}});
-        else
-            statements.push_back({undoUpdate, {id}});
-        statements.push_back({logInsert, {id, stamp.user, stamp.station, releasing ? 1 : 0}});
-        if (releasing)
-            statements.push_back({certificateCall, {id}});
-    }
-    // An order deleted meanwhile must not leave a log row of a release that never was.
-    const size_t perOrder = releasing ? 3 : 2;
+    const QString keys = db::keyArray(ids);
     session.runAtomically([&] {
-        session.executeBatch(statements, [perOrder](size_t index, const db::Result& result) {
-            if (index % perOrder == 0 && result.rowsAffected() != 1)
-                throw db::DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
-        });
+        const db::Result updated = releasing ? session.execute(releaseUpdate, {keys, stamp.when, stamp.user})
+                                             : session.execute(undoUpdate, {keys});
+        // An order deleted meanwhile must not leave a log row of a release that never was.
+        if (updated.rowsAffected() != ids.size())
+            throw db::DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
+        session.execute(logInsert, {keys, stamp.user, stamp.station, releasing ? 1 : 0});
+        if (releasing)
+            session.execute(certificatesCall, {keys});
     });
 }
 
 void updateReceivingCertificate(db::Session& session, qint64 id)
 {
-    session.execute(certificateCall, {id});
+    session.execute(certificatesCall, {db::keyArray({id})});
 }
 
 } // namespace pcp::order

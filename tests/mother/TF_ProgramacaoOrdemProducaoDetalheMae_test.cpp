@@ -130,6 +130,14 @@ TEST_F(MotherOrders, AttachedOrdersLockFamilyAndDateAndAreStoredOnlyWithTheSave)
     run("insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao) values (1, 'P1', 'Picanha')");
     run("insert into valto_pcp.item_tabela_pcp (id_tabela_pcp, codigo_empresa, sequencial_produto,"
         " tipo_unidade_medida, quantidade_produzir) values (1, 1, 1, 'U', 10), (2, 1, 1, 'U', 5)");
+    // Sales order 7 asks for 40; a cancelled order's 100 are not planned.
+    run("insert into valto_ven.ordem_venda (id_ordem_venda, codigo_empresa, descricao) values (7, 1, 'OV 7')");
+    run("insert into valto_ven.ordem_venda_item (id_ordem_venda_item, id_ordem_venda, sequencial_produto, quantidade)"
+        " values (70, 7, 1, 40)");
+    run("update valto_pcp.tabela_pcp set id_ordem_venda = 7");
+    addOrder(3, 10, 0, QStringLiteral("situacao = 'X', id_ordem_venda = 7"));
+    run("insert into valto_pcp.item_tabela_pcp (id_tabela_pcp, codigo_empresa, sequencial_produto,"
+        " tipo_unidade_medida, quantidade_produzir) values (3, 1, 1, 'U', 100)");
     const auto list = openList(10);
 
     // Leaving without saving takes the attachment back.
@@ -155,6 +163,10 @@ TEST_F(MotherOrders, AttachedOrdersLockFamilyAndDateAndAreStoredOnlyWithTheSave)
         EXPECT_FALSE(screen.btnFamilia->isEnabled());
         ASSERT_EQ(screen.Q_ItensOP->recordCount(), 1) << "the items of both orders, added up";
         EXPECT_EQ(screen.Q_ItensOP->fieldByName(QStringLiteral("QUANTIDADE_PRODUZIR")).value().toInt(), 15);
+        EXPECT_EQ(screen.Q_ItensOP->fieldByName(QStringLiteral("TOTAL_ALOCADO")).value().toString(),
+                  QStringLiteral("30")) << "each attached item counts the sales order's planned 15";
+        EXPECT_EQ(screen.Q_ItensOP->fieldByName(QStringLiteral("SALDO_CONTRATO")).value().toString(),
+                  QStringLiteral("50"));
         EXPECT_TRUE(screen.cxGridItens->groupColumns().contains(QStringLiteral("PROCESSO"))) << "the line has steps";
         screen.Grava();
     });
@@ -174,7 +186,7 @@ TEST_F(MotherOrders, AttachedOrdersLockFamilyAndDateAndAreStoredOnlyWithTheSave)
     });
     EXPECT_EQ(attachedTo(1), QString());
     EXPECT_EQ(attachedTo(2), QString());
-    EXPECT_EQ(stored("select count(*) from valto_pcp.tabela_pcp"), QStringLiteral("2")) << "detached orders stay";
+    EXPECT_EQ(stored("select count(*) from valto_pcp.tabela_pcp"), QStringLiteral("3")) << "detached orders stay";
 }
 
 TEST_F(MotherOrders, AddingNeedsDateThenFamilyAndAnUnknownFamilyIsRefused)

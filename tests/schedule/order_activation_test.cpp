@@ -172,6 +172,57 @@ TEST_F(OrderActivation, RefusalsLeaveEveryBoxAsStored)
     }
 }
 
+TEST_F(OrderActivation, AnEntryIsNotStartedWhileAnotherDeboningOrderTakesInTheSameRawMaterial)
+{
+    run("insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao) values (2, 'P2', 'Produto 2')");
+    addOrder(9, 1, "P");
+    run("update valto_pcp.tabela_pcp set descricao = 'Desossa' where id_tabela_pcp = 9");
+    run("insert into valto_pcp.ordem_producao (id_tabela_pcp, codigo_empresa, sequencial_produto, data)"
+        " select o, 1, p, valto.sysdate()::date from (values (1, 1), (9, 1), (9, 2)) v(o, p)");
+    run("select pkg_historico_horas_tabela_pcp.ativa_desativa(9, null, 'E')");
+    run("update valto_pcp.tabela_pcp set liberado = 1");
+    const struct {
+        const char* name;
+        const char* setup;
+        bool refused;
+    } steps[] = {
+        {"the plant looks for the raw material of deboning orders",
+         "update valto_pcp.parametros set localiza_materia_prima_desossa = 1", true},
+        {"the active order shares no product", "update valto_pcp.ordem_producao set sequencial_produto = 2"
+                                               " where id_tabela_pcp = 9",
+         false},
+        {"the plant does not look", "update valto_pcp.parametros set localiza_materia_prima_desossa = 0;"
+                                    "update valto_pcp.ordem_producao set sequencial_produto = 1"
+                                    " where id_tabela_pcp = 9 and sequencial_produto = 2",
+         false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (const QString& statement : QString::fromUtf8(step.setup).split(QLatin1Char(';')))
+            run(statement);
+        run("select pkg_historico_horas_tabela_pcp.ativa_desativa(1, 'Teste', 'E') from valto_pcp.tabela_pcp"
+            " where id_tabela_pcp = 1 and ativa_entrada = 1");
+        const QString before = activity();
+        TF_ProgramacaoOrdemProducao screen;
+        show(screen);
+        const int shownBefore = int(messages.shown().size());
+        clickCell(screen, 1, "SELECIONADO");
+        clickCell(screen, 1, "ATIVA_ENTRADA");
+        if (step.refused) {
+            ASSERT_EQ(messages.shown().size(), shownBefore + 1);
+            EXPECT_EQ(messages.shown().last().kind, BoxKind::Warning);
+            EXPECT_EQ(messages.shown().last().text,
+                      QStringLiteral("Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima \r"
+                                     "O.P: 9 - Desossa, Matéria-Prima: Produto 1"));
+            EXPECT_EQ(activity(), before);
+        } else {
+            EXPECT_EQ(messages.shown().size(), shownBefore);
+            EXPECT_EQ(stored("select ativa_entrada from valto_pcp.tabela_pcp where id_tabela_pcp = 1"),
+                      QStringLiteral("1"));
+        }
+    }
+}
+
 TEST_F(OrderActivation, SelectedOrdersWithoutItemsAreNamedAndLeftAlone)
 {
     run("delete from valto_pcp.item_tabela_pcp where id_tabela_pcp = 2");
