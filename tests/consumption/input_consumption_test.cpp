@@ -40,7 +40,7 @@ TEST_F(Consumption, FinishingWritesTheServerDayAndLoginOnTheOrderOrTheEndingReco
                                  .arg(c.order)),
                       c.order == 1 ? QStringLiteral("1:") + finished : c.orderAfter);
             EXPECT_EQ(stored("select string_agg(concat_ws(':', id_tabela_pcp_encerramento, data_finalizacao_consumo,"
-                             " usuario_finalizacao_consumo), ' ' order by 1) from valto_pcp.tabela_pcp_encerramento"),
+                             " usuario_finalizacao_consumo), ' ' order by id_tabela_pcp_encerramento) from valto_pcp.tabela_pcp_encerramento"),
                       c.endingAfter);
             detail.b_finalizar->click();
             EXPECT_EQ(detail.b_finalizar->text(), QStringLiteral("&Fechar"));
@@ -59,14 +59,17 @@ TEST_F(Consumption, EachIncompleteInputIsRefusedWithItsMessageAndNothingIsWritte
 {
     run("insert into valto_mat.material values (204, 'CAIXA NOVA', 'UN')");
     run("insert into valto_pcp.ficha_tecnica (id_ficha_tecnica, descricao) values (1, 'FICHA')");
-    run("insert into valto_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnica, tipo, codigo_material)"
-        " values (1, 1, 'M', 202)");
+    run("insert into valto_pcp.ficha_tecnica_item (id_ficha_tecnica_item, id_ficha_tecnica, tipo, codigo_material, especie)"
+        " values (1, 1, 'M', 202, 'E')");
     run("insert into valto_pcp.ficha_tecnica_item_sub (id_ficha_tecnica_item, codigo_material) values (1, 203)");
     const struct {
         const char* change; // on input 202 unless it says otherwise
         const char* message; // null: finished
         Kind kind = Kind::Warning;
+        bool whileShown = false; // the change comes from another workstation while the screen is open
     } cases[] = {
+        {"update valto_pcp.tabela_pcp set data_encerramento = null where id_tabela_pcp = 1",
+         "Operação não permitida! Ordem de Produção não esta Encerrada.", Kind::Warning, true},
         {"update valto_pcp.linha_producao set tipo_movimentacao_requisicao = null",
          "Atenção Tipo de Movimentação não informado na Linha de Produção - Aba \"Matéria-Prima / Insumos\" - Grupo "
          "\"Insumos\". Por Favor, verifique!"},
@@ -119,13 +122,20 @@ TEST_F(Consumption, EachIncompleteInputIsRefusedWithItsMessageAndNothingIsWritte
                                   "update valto_pcp.item_tabela_pcp_insumo set consumo_real = 9, descartar = 0,"
                                   " codigo_almoxarifado = 11, codigo_conta_contabil = '3.1', codigo_objeto_custo = 101",
                                   "update valto_pcp.tabela_pcp set data_finalizacao_consumo = null,"
-                                  " usuario_finalizacao_consumo = null"})
+                                  " usuario_finalizacao_consumo = null, data_encerramento = valto.sysdate()"})
             run(reset);
-        for (const QString& statement : QString::fromUtf8(c.change).split(QStringLiteral("; ")))
-            run(statement);
+        const QStringList change = QString::fromUtf8(c.change).split(QStringLiteral("; "));
+        if (!c.whileShown)
+            for (const QString& statement : change)
+                run(statement);
         const QString before = consumptionState();
         const qsizetype shownBefore = messages.shown().size();
-        onConsumption(1, [&](Detail& detail) { detail.b_finalizar->click(); });
+        onConsumption(1, [&](Detail& detail) {
+            if (c.whileShown)
+                for (const QString& statement : change)
+                    pcp::test::CheckConnection(db).exec(statement);
+            detail.b_finalizar->click();
+        });
         const QList<ScriptedMessageService::ShownBox> shown = messages.shown().mid(shownBefore + 1);
         if (c.message) {
             ASSERT_EQ(shown.size(), 1);
