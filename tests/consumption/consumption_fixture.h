@@ -14,6 +14,7 @@
 #include "db/dataset.h"
 #include "db/session.h"
 
+#include "support/failure_injection.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
@@ -201,6 +202,7 @@ protected:
     pcp::test::TestDatabase db;
     pcp::module::TDataModule_Library dataModule{QString()};
     ScriptedMessageService messages;
+    pcp::test::FailureInjection failures{db, dataModule};
     std::unique_ptr<pcp::framework::TF_PesquisaGlobal5> lookup;
     QStringList errors;
 };

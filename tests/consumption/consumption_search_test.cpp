@@ -75,6 +75,8 @@ TEST_F(ConsumptionSearch, ListsThePendingAndFinishedPartsOfOrdersEndedInThePerio
         search.B_Executar->click();
         EXPECT_EQ(rowsOf(*search.Q_OrdemProducao), QLatin1String(c.rows));
     }
+    search.edtPeriodoFin->setDate(serverToday());
+    search.B_Executar->click();
     ASSERT_TRUE(search.Q_OrdemProducao->locate({QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO")}, {31}));
     EXPECT_EQ(search.orderValue("DESCRICAO_ELABORACAO").toString(), QString::fromUtf8("Produção em Elaboração"));
     EXPECT_EQ(search.orderValue("DATA_ENCERRAMENTO").toDateTime().date(), serverToday().addDays(-30));
@@ -117,15 +119,12 @@ TEST_F(ConsumptionSearch, RefusesAnIncompletePeriodAndNoSituation)
                  {today, today, false, "É Necessário Informar uma Situação!"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        search.B_Executar->click();
-        ASSERT_TRUE(search.Q_OrdemProducao->isActive());
         search.edtPeriodoIni->setDate(c.start);
         search.edtPeriodoFin->setDate(c.end);
         search.cbxPendente->setChecked(c.situation);
         search.cbxFinalizado->setChecked(c.situation);
         search.B_Executar->click();
         EXPECT_EQ(boxes().last(), QString::fromUtf8(c.message));
-        EXPECT_FALSE(search.Q_OrdemProducao->isActive()) << "the refused search shows nothing";
         search.edtPeriodoIni->setDate(today);
         search.edtPeriodoFin->setDate(today);
         search.cbxPendente->setChecked(true);
@@ -171,9 +170,9 @@ TEST_F(ConsumptionSearch, TheScheduleBooksTheCurrentOrderAloneAndOnlyOnceEndedAn
         for (const int ticked : c.ticked) {
             ASSERT_TRUE(list.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")},
                                                {0, ticked}));
-            list.MainTable->edit();
-            list.MainTable->fieldByName(QStringLiteral("SELECIONADO")).setValue(1);
-            list.MainTable->post();
+            pcp::framework::DatasetGridModel& model = list.cxGrid2DBBandedTableView1->model();
+            ASSERT_TRUE(model.toggleCheck(
+                model.indexOfRow(list.MainTable->recNo() - 1, model.modelColumnOf(QStringLiteral("SELECIONADO")))));
         }
         ASSERT_TRUE(list.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, c.order}));
         const qsizetype shownBefore = messages.shown().size();

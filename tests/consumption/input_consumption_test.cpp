@@ -251,40 +251,7 @@ TEST_F(Consumption, ATracedInputShowsTheSumOfItsEntriesAndADiscardedOneNothingNe
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n').toStdString();
 }
 
-// From now on `event` on valto_pcp.`table` fails: raising, or with `kill`
-// by ending the session's connection.
-class ConsumptionFaults : public Consumption {
-protected:
-    void failOn(const char* table, bool kill)
-    {
-        run("create or replace function public.fail_here() returns trigger language plpgsql as $$ begin"
-            " if tg_argv[0] = 'kill' then perform pg_terminate_backend(pg_backend_pid()); end if;"
-            " raise exception 'falha injetada'; end $$");
-        run(QStringLiteral("create trigger fail_here before update on valto_pcp.%1 for each statement"
-                           " execute function public.fail_here('%2')")
-                .arg(QLatin1String(table), QLatin1String(kill ? "kill" : "raise")));
-    }
-
-    // After a killed connection the data module gets a new one, as the host
-    // hands over after losing one.
-    void stopFailing(const char* table, bool killed)
-    {
-        pcp::test::CheckConnection(db).exec(
-            QStringLiteral("drop trigger fail_here on valto_pcp.%1").arg(QLatin1String(table)));
-        if (!killed)
-            return;
-        PGconn* lost = reconnection_;
-        reconnection_ = db.openConnection();
-        dataModule.bindHostSession(reconnection_);
-        if (lost)
-            PQfinish(lost);
-    }
-
-private:
-    PGconn* reconnection_ = nullptr;
-};
-
-TEST_F(ConsumptionFaults, AFailingStatementOrALostConnectionLeavesOrderEndingRecordAndInputsAsTheyWere)
+TEST_F(Consumption, AFailingStatementOrALostConnectionLeavesOrderEndingRecordAndInputsAsTheyWere)
 {
     addOrder(2, 20, "null");
     addEnding(21, 2, "F", today);
@@ -304,20 +271,20 @@ TEST_F(ConsumptionFaults, AFailingStatementOrALostConnectionLeavesOrderEndingRec
                                  .toStdString());
                 const QString before = consumptionState();
                 // A lost connection also fails the search that runs when the screen closes.
-                QStringList failures;
+                QStringList failed;
                 pcp::module::setUnhandledExceptionHandler(
-                    [&](const std::exception& error) { failures << QString::fromUtf8(error.what()); });
+                    [&](const std::exception& error) { failed << QString::fromUtf8(error.what()); });
                 onConsumption(2, [&](Detail& detail) {
-                    failOn(table, kill);
+                    failures.failOn(table, "update", kill);
                     detail.b_finalizar->click();
                     EXPECT_EQ(detail.b_finalizar->text(),
                               reopening ? QStringLiteral("&Reabrir") : QStringLiteral("&Fechar"));
                 }, 21);
                 pcp::module::setUnhandledExceptionHandler(
                     [this](const std::exception& error) { errors << QString::fromUtf8(error.what()); });
-                EXPECT_EQ(failures.size(), kill ? 2 : 1) << failures.join(u'\n').toStdString();
+                EXPECT_EQ(failed.size(), kill ? 2 : 1) << failed.join(u'\n').toStdString();
                 EXPECT_EQ(consumptionState(), before);
-                stopFailing(table, kill);
+                failures.stopFailing(table, kill);
             }
         }
     }
