@@ -52,6 +52,245 @@
     </message>
 </context>
 <context>
+    <name>pcp::consumption</name>
+    <message>
+        <source>Consumo Insumos da Ordem de Produção</source>
+        <translation>Input Consumption of the Production Order</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Período Encerramento</source>
+        <translation>Ending Period</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Executar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Executar [F9]</source>
+        <translation>Run [F9]</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Schedule Date</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Ending Date</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>O período de encerramento deve ser informado corretamente!</source>
+        <translation>The ending period must be given correctly!</translation>
+    </message>
+    <message>
+        <source>A data final deve ser maior que a data inicial!</source>
+        <translation>The end date must be after the start date!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar uma Situação!</source>
+        <translation>A Situation Must Be Given!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; não está entre as ordens encerradas das linhas permitidas ao usuário.</source>
+        <translation>Attention! Production Order &gt;&gt; %1 &lt;&lt; is not among the ended orders of the lines the user may use.</translation>
+    </message>
+    <message>
+        <source>Detalhes do Consumo dos Insumos da Ordem de Produção</source>
+        <translation>Input Consumption Details of the Production Order</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Theoretical Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Real Consumption</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Inseridos Manualmente</source>
+        <translation>Entered by Hand</translation>
+    </message>
+    <message>
+        <source>Inserido Através de Ficha Técnica</source>
+        <translation>Entered from the Technical Sheet</translation>
+    </message>
+    <message>
+        <source>O consumo deve ser um número.</source>
+        <translation>The consumption must be a number.</translation>
+    </message>
+    <message>
+        <source>O consumo não pode ser negativo.</source>
+        <translation>The consumption cannot be negative.</translation>
+    </message>
+    <message>
+        <source>O consumo aceita no máximo 5 casas decimais e 13 inteiras.</source>
+        <translation>The consumption takes at most 5 decimals and 13 whole digits.</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o almoxarifado.</source>
+        <translation>Attention! The warehouse must be given.</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não cadastrado.</source>
+        <translation>Attention! Warehouse not registered.</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não pertence a mesma Empresa da Linha de Produção.</source>
+        <translation>Attention! The warehouse does not belong to the company of the production line.</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não encontrado!!</source>
+        <translation>Cost object not found!!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não esta Ativo!!</source>
+        <translation>Cost object is not active!!</translation>
+    </message>
+    <message>
+        <source>Atenção! O código deve ser um número inteiro.</source>
+        <translation>Attention! The code must be a whole number.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Ordem de Produção não esta Encerrada.</source>
+        <translation>Operation not allowed! The production order has not ended.</translation>
+    </message>
+    <message>
+        <source>Atenção Tipo de Movimentação não informado na Linha de Produção - Aba &quot;Matéria-Prima / Insumos&quot; - Grupo &quot;Insumos&quot;. Por Favor, verifique!</source>
+        <translation>Attention: stock movement type not given on the production line - tab "Matéria-Prima / Insumos" - group "Insumos". Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Consumo Real do Material %1 deve ser maior que zero!</source>
+        <translation>ATTENTION: the real consumption of material %1 must be above zero!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o Almoxarifado do Material %1</source>
+        <translation>ATTENTION: the warehouse of material %1 must be given</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Tipo de Movimentação informado exige que o campo Conta Contábil seja informado para o Material %1.</source>
+        <translation>ATTENTION: the stock movement type requires a ledger account for material %1.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A Conta Contábil informada necessita de Objeto de Custo para o Material %1.</source>
+        <translation>ATTENTION: the ledger account needs a cost object for material %1.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta contábil não cadastrada na Linha de Produção. Por favor, verifique !</source>
+        <translation>ATTENTION: ledger account not registered on the production line. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta contábil cadastrada na Linha de Produção não visível no módulo financeiro. Por favor, verifique !</source>
+        <translation>ATTENTION: the ledger account of the production line is not visible in the finance module. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Conta contábil cadastrada na Linha de Produção não é do último nível. Por favor, verifique !</source>
+        <translation>ATTENTION: the ledger account of the production line is not of the last level. Please check!</translation>
+    </message>
+    <message>
+        <source>Objeto custo não permitido para usuário OU objeto custo não permitido pra conta informada OU <byte value="xd"/>objeto custo não está ativo, por favor, verifique !</source>
+        <translation>Cost object not allowed for the user OR cost object not allowed for the account given OR <byte value="xd"/>cost object not active, please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: a finalização da digitação dos consumos não poderá ser desfeita, pois a ordem de produção já foi fechada.</source>
+        <translation>ATTENTION: finishing the consumption entry cannot be undone, as the production order has been closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! O consumo de insumos desta Ordem de Produção já foi finalizado por outro usuário.</source>
+        <translation>Attention! The input consumption of this production order was already finished by another user.</translation>
+    </message>
+    <message>
+        <source>Atenção! O consumo de insumos desta Ordem de Produção já foi reaberto por outro usuário.</source>
+        <translation>Attention! The input consumption of this production order was already reopened by another user.</translation>
+    </message>
+    <message>
+        <source>Finalizar o Consumo de Insumos</source>
+        <translation>Finish the Input Consumption</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!</source>
+        <translation>Attention! The input consumption can be finished for one production order at a time only!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
+        <translation>Attention! Production order &gt;&gt; %1 &lt;&lt; has not ended yet!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>Operation not allowed! Production order &gt;&gt; %1 &lt;&lt; is closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
+        <translation>Attention! Production order &gt;&gt; %1 &lt;&lt; has not ended yet.</translation>
+    </message>
+</context>
+<context>
     <name>pcp::copy::TF_ProgramacaoOrdemProducaoCopiar</name>
     <message>
         <source>Copiar Ordem Produção...</source>
@@ -2206,10 +2445,6 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
         <translation>%1 input(s) deleted.</translation>
     </message>
     <message>
-        <source>O consumo deve ser um número.</source>
-        <translation>The consumption must be a number.</translation>
-    </message>
-    <message>
         <source>ATENÇÃO! Material %1 não cadastrado.</source>
         <translation>ATTENTION! Material %1 not registered.</translation>
     </message>
@@ -2220,14 +2455,6 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     <message>
         <source>ATENÇÃO! Material %1 sem unidade de medida cadastrada.</source>
         <translation>ATTENTION! Material %1 has no unit of measure registered.</translation>
-    </message>
-    <message>
-        <source>O consumo não pode ser negativo.</source>
-        <translation>The consumption cannot be negative.</translation>
-    </message>
-    <message>
-        <source>O consumo aceita no máximo 5 casas decimais e 13 inteiras.</source>
-        <translation>The consumption takes at most 5 decimals and 13 whole digits.</translation>
     </message>
     <message>
         <source>O Almoxarifado %1 não pertence à Empresa da Ordem de Produção!</source>

@@ -4,13 +4,14 @@
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "TF_ProgramacaoOrdemProducaoDetalheInsumos.h"
 
-#include "consumption_value.h"
 #include "dataset_values.h"
 #include "input_material_check.h"
 #include "input_recomputation.h"
 #include "input_row_discarded.h"
 #include "order_detail_statements.h"
 #include "order_inputs_texts.h"
+
+#include "consumption/consumption_value.h"
 
 #include "framework/DBEdit.h"
 #include "framework/DBLookupComboBox.h"
@@ -193,8 +194,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setInputColumns()
     using framework::GridColumn;
     using framework::GridEditorKind;
     const auto refuseBadConsumption = [](const QVariant& value) {
-        if (const char* refusal = consumptionRefusal(value)) {
-            module::messages().information(text(refusal), QString());
+        if (const QString refusal = consumption::consumptionRefusal(value); !refusal.isEmpty()) {
+            module::messages().information(refusal, QString());
             throw EAbort();
         }
     };
@@ -515,8 +516,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_InsumosBeforePost()
         const db::Field& typed = input.fieldByName(QString::fromLatin1(consumption));
         if (typed.value() == typed.oldValue())
             continue;
-        if (const char* refusal = consumptionRefusal(typed.value()))
-            refuse(text(refusal));
+        if (const QString refusal = consumption::consumptionRefusal(typed.value()); !refusal.isEmpty())
+            refuse(refusal);
     }
     if (!joint && !verificaProdutoExisteFicha(product, order))
         refuse(text(ProdutoForaDaLista));

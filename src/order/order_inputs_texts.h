@@ -48,14 +48,10 @@ inline const char* const ExcluirSelecionados = QT_TRANSLATE_NOOP(
 inline const char* const InsumosDaFichaMantidos = QT_TRANSLATE_NOOP(
     "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Não é permitido excluir um insumo inserido pela Ficha Técnica!\r%1");
 inline const char* const InsumosExcluidos = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "%1 insumo(s) excluído(s).");
-inline const char* const ConsumoInvalido = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "O consumo deve ser um número.");
 inline const char* const MaterialNaoCadastrado = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "ATENÇÃO! Material %1 não cadastrado.");
 inline const char* const MaterialBloqueado = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "ATENÇÃO! Material %1 bloqueado.");
 inline const char* const MaterialSemUnidade = QT_TRANSLATE_NOOP(
     "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "ATENÇÃO! Material %1 sem unidade de medida cadastrada.");
-inline const char* const ConsumoNegativo = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "O consumo não pode ser negativo.");
-inline const char* const ConsumoCasasDecimais = QT_TRANSLATE_NOOP(
-    "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "O consumo aceita no máximo 5 casas decimais e 13 inteiras.");
 inline const char* const AlmoxarifadoOutraEmpresa = QT_TRANSLATE_NOOP(
     "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "O Almoxarifado %1 não pertence à Empresa da Ordem de Produção!");
 inline const char* const ContaOutraEmpresa = QT_TRANSLATE_NOOP(

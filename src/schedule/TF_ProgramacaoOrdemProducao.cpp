@@ -1,5 +1,7 @@
 #include "TF_ProgramacaoOrdemProducao.h"
 
+#include "consumption/consumption_texts.h"
+
 #include "order_planner_look.h"
 #include "schedule_list_statements.h"
 #include "schedule_printout.h"
@@ -489,6 +491,7 @@ void TF_ProgramacaoOrdemProducao::createToolBarButtons()
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { module::runGuarded([this] { SpeedButton1Click(); }); });
     connect(b_copiar, &QToolButton::clicked, this, [this] { module::runGuarded([this] { b_copiarClick(); }); });
     connect(btnOPMae, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnOPMaeClick(); }); });
+    connect(B_Insumos, &QToolButton::clicked, this, [this] { module::runGuarded([this] { B_InsumosClick(); }); });
     connect(btnLiberarOP, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnLiberarOPClick(); }); });
 }
 
@@ -513,6 +516,7 @@ void TF_ProgramacaoOrdemProducao::retranslate()
         {btnLiberarOP, LiberarOpCaption}};
     for (const auto& [button, caption] : buttons)
         button->setText(text(caption));
+    B_Insumos->setToolTip(consumption::text(consumption::InsumosHint));
     Localiza1->setText(text(LocalizaItem));
     b_SelecionarTodos->setToolTip(text(SelecionarTodosHint));
     b_DesmarcarTodos->setToolTip(text(DesmarcarTodosHint));

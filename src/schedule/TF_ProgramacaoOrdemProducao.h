@@ -105,6 +105,8 @@ public:
     // orders of the industrialised grid.
     void b_copiarClick();
     void btnOPMaeClick();
+    // Books the real consumption of the current order's inputs.
+    void B_InsumosClick();
     // The template's rule, and "&Novo" off while the user has no permitted line.
     void Ativa_Desativa_Botoes() override;
 

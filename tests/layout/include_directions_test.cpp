@@ -19,22 +19,26 @@ const QMap<QString, QStringList> mayInclude = {
     // The item and raw-material editors work for the detail screen through an interface it implements.
     {QStringLiteral("editors"),
      {QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
+    {QStringLiteral("consumption"),
+     {QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
+    // The order's closing tab opens the input consumption.
     {QStringLiteral("order"),
-     {QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
+     {QStringLiteral("consumption"), QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
       QStringLiteral("db")}},
     // The mother-order screen shows the slaughter schedule as an order does.
     {QStringLiteral("mother"),
-     {QStringLiteral("order"), QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"),
+     {QStringLiteral("order"), QStringLiteral("consumption"), QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"),
       QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     {QStringLiteral("copy"),
      {QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     // The list owns the order detail and mother-order screens and the copy dialog.
     {QStringLiteral("schedule"),
-     {QStringLiteral("mother"), QStringLiteral("copy"), QStringLiteral("order"), QStringLiteral("editors"),
+     {QStringLiteral("mother"), QStringLiteral("copy"), QStringLiteral("order"), QStringLiteral("consumption"),
+      QStringLiteral("editors"),
       QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     {QStringLiteral("entry"),
      {QStringLiteral("schedule"), QStringLiteral("mother"), QStringLiteral("copy"), QStringLiteral("order"),
-      QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
+      QStringLiteral("consumption"), QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
       QStringLiteral("db")}},
 };
 

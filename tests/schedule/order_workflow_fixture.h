@@ -14,6 +14,7 @@
 #include "db/dataset.h"
 #include "db/session.h"
 
+#include "support/failure_injection.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
@@ -113,17 +114,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // From now on `event` on valto_pcp.`table` fails: raising, or with
-    // `kill` by ending the session's connection.
-    void failOn(const char* table, const char* event, bool kill)
-    {
-        run("create or replace function public.fail_here() returns trigger language plpgsql as $$ begin"
-            " if tg_argv[0] = 'kill' then perform pg_terminate_backend(pg_backend_pid()); end if;"
-            " raise exception 'falha injetada'; end $$");
-        run(QStringLiteral("create trigger fail_here before %1 on valto_pcp.%2 for each statement"
-                           " execute function public.fail_here('%3')")
-                .arg(QLatin1String(event), QLatin1String(table), QLatin1String(kill ? "kill" : "raise")));
-    }
+    void failOn(const char* table, const char* event, bool kill) { failures.failOn(table, event, kill); }
+    void stopFailing(const char* table, bool killed) { failures.stopFailing(table, killed); }
 
     // Runs `action` and returns the errors it handed to the error dialog.
     static QStringList errorsOf(const std::function<void()>& action)
@@ -134,20 +126,6 @@ protected:
         action();
         pcp::module::setUnhandledExceptionHandler(nullptr);
         return errors;
-    }
-
-    // Drops the failure of failOn(); after a killed connection the data
-    // module gets a new one, as the host hands over after losing one.
-    void stopFailing(const char* table, bool killed)
-    {
-        pcp::test::CheckConnection(db).exec(QStringLiteral("drop trigger fail_here on valto_pcp.%1").arg(QLatin1String(table)));
-        if (!killed)
-            return;
-        PGconn* lost = reconnection_;
-        reconnection_ = db.openConnection();
-        dataModule.bindHostSession(reconnection_);
-        if (lost)
-            PQfinish(lost);
     }
 
     QStringList shownTexts() const
@@ -162,9 +140,5 @@ protected:
     pcp::test::TestDatabase db;
     pcp::module::TDataModule_Library dataModule{QString()};
     ScriptedMessageService messages;
-
-private:
-    // The data module's connection after the last loss; the test's database
-    // drops it with itself.
-    PGconn* reconnection_ = nullptr;
+    pcp::test::FailureInjection failures{db, dataModule};
 };

@@ -1,4 +1,4 @@
-#include "order/consumption_value.h"
+#include "consumption/consumption_value.h"
 
 #include "db/decimal.h"
 
@@ -27,8 +27,7 @@ TEST(ConsumptionValue, OnlyANonNegativeNumberTheGridsCanShowIsAccepted)
         {QStringLiteral("12345678901234"), "O consumo aceita no máximo 5 casas decimais e 13 inteiras."},
     };
     for (const Case& c : cases) {
-        const char* refusal = pcp::order::consumptionRefusal(c.typed);
-        EXPECT_EQ(refusal ? QString::fromUtf8(refusal) : QString(), c.refusal ? QString::fromUtf8(c.refusal) : QString())
+        EXPECT_EQ(pcp::consumption::consumptionRefusal(c.typed), c.refusal ? QString::fromUtf8(c.refusal) : QString())
             << c.typed.toString().toStdString();
     }
 }

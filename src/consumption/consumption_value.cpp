@@ -1,14 +1,13 @@
 #include "consumption_value.h"
 
-#include "order_inputs_texts.h"
+#include "consumption_texts.h"
 
 #include "db/decimal.h"
 
-namespace pcp::order {
+namespace pcp::consumption {
+namespace {
 
-using namespace detail_texts;
-
-const char* consumptionRefusal(const QVariant& value)
+const char* refusalOf(const QVariant& value)
 {
     if (value.isNull())
         return nullptr;
@@ -34,4 +33,12 @@ const char* consumptionRefusal(const QVariant& value)
     return nullptr;
 }
 
-} // namespace pcp::order
+} // namespace
+
+QString consumptionRefusal(const QVariant& value)
+{
+    const char* refusal = refusalOf(value);
+    return refusal ? text(refusal) : QString();
+}
+
+} // namespace pcp::consumption
