@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 #include "schema_loader.h"
+#include "statement_trace.h"
 #include "test_database.h"
 
 #include <cstdio>
@@ -82,25 +83,11 @@ void recompute(benchmark::State& state, int order)
         pcp::order::recomputeOrderInputs(session(), order, false, false);
 }
 
-// Messages that carry a statement (simple or extended protocol) among those
-// the client sent during one recomputation.
+// Statements the client sent during one recomputation.
 int statementsSent(int order)
 {
-    PGconn* connection = session().handle();
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* trace = open_memstream(&buffer, &size);
-    PQtrace(connection, trace);
-    PQsetTraceFlags(connection, PQTRACE_SUPPRESS_TIMESTAMPS);
-    pcp::order::recomputeOrderInputs(session(), order, false, false);
-    PQuntrace(connection);
-    std::fclose(trace);
-    int statements = 0;
-    for (const QByteArray& line : QByteArray(buffer, qsizetype(size)).split('\n'))
-        if (line.startsWith("F\t") && (line.contains("\tParse\t") || line.contains("\tQuery\t")))
-            ++statements;
-    std::free(buffer);
-    return statements;
+    return statementsSentDuring(session().handle(),
+                                [order] { pcp::order::recomputeOrderInputs(session(), order, false, false); });
 }
 
 class InputsReporter : public benchmark::ConsoleReporter {

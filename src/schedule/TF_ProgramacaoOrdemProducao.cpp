@@ -111,6 +111,7 @@ const char* const ConfirmacaoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_Progra
 const char* const SelecionarTodosHint = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Selecionar Todos");
 const char* const DesmarcarTodosHint = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Desmarcar Todos");
 const char* const InverterSelecaoHint = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Inverter Seleção");
+const char* const EncerrarHint = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Encerrar/Reativar Produção");
 const char* const AtencaoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção");
 const char* const SituacaoOpFechada =
     QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "ATENÇÃO: Não é permitido alterar a situação de uma Ordem de Produção fechada !");
@@ -490,6 +491,7 @@ void TF_ProgramacaoOrdemProducao::createToolBarButtons()
     connect(b_copiar, &QToolButton::clicked, this, [this] { module::runGuarded([this] { b_copiarClick(); }); });
     connect(btnOPMae, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnOPMaeClick(); }); });
     connect(btnLiberarOP, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnLiberarOPClick(); }); });
+    connect(B_Encerrar, &QToolButton::clicked, this, [this] { module::runGuarded([this] { B_EncerrarClick(); }); });
 }
 
 void TF_ProgramacaoOrdemProducao::retranslate()
@@ -517,6 +519,7 @@ void TF_ProgramacaoOrdemProducao::retranslate()
     b_SelecionarTodos->setToolTip(text(SelecionarTodosHint));
     b_DesmarcarTodos->setToolTip(text(DesmarcarTodosHint));
     b_InverterSelecao->setToolTip(text(InverterSelecaoHint));
+    B_Encerrar->setToolTip(text(EncerrarHint));
 
     const auto column = [](const char* field, const char* title, int width) {
         return framework::GridColumn(QString::fromLatin1(field), text(title), width);

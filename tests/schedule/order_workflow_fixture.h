@@ -14,6 +14,7 @@
 #include "db/dataset.h"
 #include "db/session.h"
 
+#include "support/injected_failure.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
@@ -117,12 +118,8 @@ protected:
     // `kill` by ending the session's connection.
     void failOn(const char* table, const char* event, bool kill)
     {
-        run("create or replace function public.fail_here() returns trigger language plpgsql as $$ begin"
-            " if tg_argv[0] = 'kill' then perform pg_terminate_backend(pg_backend_pid()); end if;"
-            " raise exception 'falha injetada'; end $$");
-        run(QStringLiteral("create trigger fail_here before %1 on valto_pcp.%2 for each statement"
-                           " execute function public.fail_here('%3')")
-                .arg(QLatin1String(event), QLatin1String(table), QLatin1String(kill ? "kill" : "raise")));
+        for (const QString& sql : pcp::test::injectedFailure(table, event, kill))
+            run(sql);
     }
 
     // Runs `action` and returns the errors it handed to the error dialog.
