@@ -24,6 +24,7 @@ protected:
         OrderScreen::SetUp();
         run("insert into valto_rh.funcionario values (1, 'Planejador', valto.usuario(), 1)");
         run("update valto_pcp.tabela_pcp set liberado = 1");
+        run("insert into valto_mat.unidade_medida values ('KG', 'Quilograma'), ('kg', 'quilograma')");
         run("insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao, movimentacao_producao)"
             " values (1, 'P1', 'Produto 1', 'A')");
         run("insert into valto_pcp.item_tabela_pcp (id_tabela_pcp, codigo_empresa, sequencial_produto) values (1, 1, 1)");
@@ -52,7 +53,7 @@ protected:
                       " || ' | ' || (select string_agg(situacao, '' order by id_item_tabela_pcp) from valto_pcp.item_tabela_pcp)"
                       " || ' | ' || (select string_agg(situacao || (data_fim is null), ' ' order by id_historico_horas_tabela_pcp)"
                       "                from valto_pcp.historico_horas_tabela_pcp)"
-                      " || ' | ' || coalesce((select string_agg(sequencial_produto || ':' || peso, ' ' order by sequencial_produto)"
+                      " || ' | ' || coalesce((select string_agg(sequencial_produto || ':' || trim_scale(peso), ' ' order by sequencial_produto)"
                       "                from valto_pcp.tabela_pcp_rendimento), '-')"
                       " || ' | ' || coalesce((select string_agg(tipo_encerramento, '' order by id_tabela_pcp_encerramento)"
                       "                from valto_pcp.tabela_pcp_encerramento), '-')");
@@ -94,7 +95,8 @@ TEST_F(ProductionEnding, EndingWritesTheYieldRowsAndReactivatingRemovesThemAndRe
         EXPECT_EQ(detail.b_encerrarOpTendal->text(), QStringLiteral("&Reativar Produção"));
     });
     // W = 300, standard 30 + 60, difference 300 - 150 - 90 = 60.
-    EXPECT_EQ(everything(), QStringLiteral("C%1 00:00:000 | C | Sfalse | 2:30.0000 3:60.0000 4:60.0000 | -").arg(today()));
+    EXPECT_EQ(everything().toStdString(),
+              QStringLiteral("C%1 00:00:000 | C | Sfalse | 2:30 3:60 4:60 | -").arg(today()).toStdString());
 
     onOrder([&](Detail& detail) {
         EXPECT_EQ(detail.b_EncerrarFechamento->text(), QStringLiteral("&Reativar Produção"));
@@ -244,11 +246,11 @@ TEST_F(ProductionEnding, PartialEndingsGoOnTheLastDayOfAMonthAndOnlyTheNewestIsD
 TEST_F(ProductionEnding, ARefusedFinalEndingFromTheDialogLeavesNoFinalRow)
 {
     run("update valto_pcp.linha_producao set permite_fechar_op_elaboracao = 1");
-    run("update valto_pcp.tabela_pcp set situacao = 'W'");
     onOrder([&](Detail& detail) {
         messages.queueModal([&](QWidget& window) {
             auto& dialog = dynamic_cast<TF_ProgramacaoOrdemProducaoDetalheEncerrar&>(window);
             dialog.show();
+            run("update valto_pcp.tabela_pcp set situacao = 'W'");
             messages.queueAnswer(Answer::Yes);
             dialog.btnEncerrar->click();
             EXPECT_EQ(boxes().last(), QStringLiteral("Não é possivel Encerrar/Reativar esta Ordem de Produção!\n"
@@ -277,7 +279,8 @@ TEST_F(ProductionEnding, AFailingStatementOrALostConnectionLeavesEveryTableAsItW
                       {"historico_horas_tabela_pcp", "update", false}, {"tabela_pcp_rendimento", "insert", false},
                       {"tabela_pcp_rendimento", "delete", true},  {"item_tabela_pcp", "update", true},
                       {"tabela_pcp", "update", true}};
-    std::vector<PGconn*> lost;
+    // The data module's connection after the last loss; the database drops it with itself.
+    PGconn* reconnection = nullptr;
     for (const bool kill : {false, true}) {
         for (const auto& statement : statements) {
             SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
@@ -303,8 +306,11 @@ TEST_F(ProductionEnding, AFailingStatementOrALostConnectionLeavesEveryTableAsItW
             pcp::test::CheckConnection(db).exec(
                 QStringLiteral("drop trigger fail_here on valto_pcp.%1").arg(QLatin1String(statement.table)));
             if (kill) {
-                lost.push_back(db.openConnection());
-                dataModule.bindHostSession(lost.back());
+                PGconn* lost = reconnection;
+                reconnection = db.openConnection();
+                dataModule.bindHostSession(reconnection);
+                if (lost)
+                    PQfinish(lost);
             }
             EXPECT_EQ(everything(), before);
             // The screen still works.
@@ -322,9 +328,6 @@ TEST_F(ProductionEnding, AFailingStatementOrALostConnectionLeavesEveryTableAsItW
             run("update valto_pcp.historico_horas_tabela_pcp set situacao = 'S'");
         }
     }
-    dataModule.bindHostSession(db.connection());
-    for (PGconn* connection : lost)
-        PQfinish(connection);
 }
 
 TEST_F(ProductionEnding, ConsumoInsumosRefusesOrdersNotEndedOrClosed)
