@@ -304,7 +304,7 @@ TEST_F(ProductionEnding, AFailingStatementOrALostConnectionLeavesEveryTableAsItW
             ASSERT_FALSE(errors.isEmpty()) << "the failure reaches the error dialog";
             errors.clear();
             pcp::test::CheckConnection(db).exec(
-                QStringLiteral("drop trigger fail_here on valto_pcp.%1").arg(QLatin1String(statement.table)));
+                QStringLiteral("drop trigger fail_here on %1").arg(pcp::test::qualifiedTable(statement.table)));
             if (kill) {
                 PGconn* lost = reconnection;
                 reconnection = db.openConnection();
@@ -326,6 +326,86 @@ TEST_F(ProductionEnding, AFailingStatementOrALostConnectionLeavesEveryTableAsItW
             run("delete from valto_pcp.tabela_pcp_rendimento");
             run("delete from valto_pcp.historico_horas_tabela_pcp where data_fim is null");
             run("update valto_pcp.historico_horas_tabela_pcp set situacao = 'S'");
+        }
+    }
+}
+
+TEST_F(ProductionEnding, AFailingPartialEndingOrDeletionLeavesTheEndingRowsInputsAndWeighingsAsTheyWere)
+{
+    run("update valto_pcp.linha_producao set permite_fechar_op_elaboracao = 1");
+    run("insert into valto_mat.material (codigo_material, nome, codigo_unidade_medida) values (1, 'Sal', 'KG')");
+    run("insert into valto_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa) values (1, 1, 1)");
+    run("insert into valto_pec.pesagem_desossa (id_ordem_producao, peso, data_movimento) values (1, 5, '2000-01-01')");
+    const QDate monthEnd = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).addMonths(1).addDays(-1);
+    const auto rows = [&] {
+        return stored("select coalesce((select string_agg(tipo_encerramento || data_encerramento::date, ' ')"
+                      "  from valto_pcp.tabela_pcp_encerramento), '-') || ' | '"
+                      " || coalesce((select string_agg(origem || coalesce(id_tabela_pcp_encerramento::text, '-'), ' '"
+                      "  order by origem) from valto_pcp.item_tabela_pcp_insumo), '-') || ' | '"
+                      " || coalesce((select string_agg(coalesce(id_tabela_pcp_encerramento::text, '-'), ' ')"
+                      "  from valto_pec.pesagem_desossa), '-')");
+    };
+    const struct {
+        const char* table;
+        const char* event;
+        bool deleting;
+    } statements[] = {{"tabela_pcp_encerramento", "insert", false}, {"valto_pec.pesagem_desossa", "update", false},
+                      {"item_tabela_pcp_insumo", "delete", true},   {"item_tabela_pcp_insumo", "update", true},
+                      {"valto_pec.pesagem_desossa", "update", true}, {"tabela_pcp_encerramento", "delete", true}};
+    PGconn* reconnection = nullptr;
+    for (const bool kill : {false, true}) {
+        for (const auto& statement : statements) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(statement.table), QLatin1String(statement.event),
+                                                        QLatin1String(kill ? "killed" : "raised"))
+                             .toStdString());
+            run("delete from valto_pcp.item_tabela_pcp_insumo");
+            run("update valto_pec.pesagem_desossa set id_tabela_pcp_encerramento = null");
+            run("delete from valto_pcp.tabela_pcp_encerramento");
+            if (statement.deleting) {
+                run(QStringLiteral("insert into valto_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento,"
+                                   " id_tabela_pcp, tipo_encerramento, data_encerramento) values (9, 1, 'E', '%1')")
+                        .arg(monthEnd.toString(Qt::ISODate)));
+                run("update valto_pec.pesagem_desossa set id_tabela_pcp_encerramento = 9");
+                run("insert into valto_pcp.item_tabela_pcp_insumo (id_tabela_pcp, codigo_material, origem,"
+                    " id_tabela_pcp_encerramento) values (1, 1, 'A', 9), (1, 1, 'M', 9)");
+            }
+            const QString before = rows();
+            const auto act = [&](bool failing) {
+                onOrder([&](Detail& detail) {
+                    messages.queueModal([&](QWidget& window) {
+                        auto& dialog = dynamic_cast<TF_ProgramacaoOrdemProducaoDetalheEncerrar&>(window);
+                        dialog.show();
+                        if (failing)
+                            for (const QString& sql : pcp::test::injectedFailure(statement.table, statement.event, kill))
+                                run(sql);
+                        messages.queueAnswer(Answer::Yes);
+                        if (statement.deleting) {
+                            dialog.btnExcluir->click();
+                        } else {
+                            dialog.rbEmElaboracao->setChecked(true);
+                            dialog.edtDataEncerramento->setDate(monthEnd);
+                            dialog.btnEncerrar->click();
+                        }
+                        return 0;
+                    });
+                    detail.b_EncerrarFechamento->click();
+                });
+            };
+            act(true);
+            ASSERT_FALSE(errors.isEmpty()) << "the failure reaches the error dialog";
+            errors.clear();
+            pcp::test::CheckConnection(db).exec(
+                QStringLiteral("drop trigger fail_here on %1").arg(pcp::test::qualifiedTable(statement.table)));
+            if (kill) {
+                PGconn* lost = reconnection;
+                reconnection = db.openConnection();
+                dataModule.bindHostSession(reconnection);
+                if (lost)
+                    PQfinish(lost);
+            }
+            EXPECT_EQ(rows(), before);
+            act(false);
+            EXPECT_NE(rows(), before) << "the screen still works";
         }
     }
 }
