@@ -34,7 +34,8 @@ public:
         }
     }
 
-private:
+protected:
+    // Real time of each benchmark run, by name.
     std::map<std::string, double> realTimes_;
 };
 

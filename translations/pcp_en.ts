@@ -1620,6 +1620,13 @@ Valid format : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
+    <name>pcp::order::BoxSamples</name>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Coleta de Amostras pendentes, verifique o cadastro de Lotes de Separação</source>
+        <translation>ATTENTION! Operation not allowed! Sample collection pending, check the Separation Lots record</translation>
+    </message>
+</context>
+<context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhe</name>
     <message>
         <source>Detalhes Programação de Produção</source>
@@ -2472,6 +2479,108 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
         <source>Imprimir</source>
         <translation>Print</translation>
     </message>
+    <message>
+        <source>Fechar/Reabri Consumo de Insumos</source>
+        <translation>Close/Reopen Input Consumption</translation>
+    </message>
+    <message>
+        <source>Encerrar/Reativar Produção</source>
+        <translation>End/Reactivate Production</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
+    <message>
+        <source>É Necessário Informar uma Data de Encerramento para a Ordem de Produção!</source>
+        <translation>An Ending Date for the Production Order is required!</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Data Encerramento</source>
+        <translation>Production Order Ending Date</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Ending Date</translation>
+    </message>
+    <message>
+        <source>* Data última movimentação de produção desta O.P.</source>
+        <translation>* Date of this P.O.'s last production movement</translation>
+    </message>
+    <message>
+        <source>* As Ordens de Produção selecionadas serão encerradas cada uma na sua Data de Programação.</source>
+        <translation>* Each selected Production Order ends on its own Scheduled Date.</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerrar</name>
+    <message>
+        <source>Deseja encerrar a Ordem de Produção?</source>
+        <translation>End the Production Order?</translation>
+    </message>
+    <message>
+        <source>Deseja Excluir o Encerramento?</source>
+        <translation>Delete the Ending?</translation>
+    </message>
+    <message>
+        <source>Programação Ordem Produção - Encerramento</source>
+        <translation>Production Order Schedule - Ending</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;End</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Ending Date</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Em Elaboração</source>
+        <translation>In Progress</translation>
+    </message>
+    <message>
+        <source>Encerramentos</source>
+        <translation>Endings</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Closing Date</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Closing User</translation>
+    </message>
 </context>
 <context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
@@ -2980,6 +3089,10 @@ Date</translation>
     <message>
         <source>Atenção! <byte value="xd"/><byte value="xd"/>Selecione uma OP Válida...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encerrar/Reativar Produção</source>
+        <translation>End/Reactivate Production</translation>
     </message>
 </context>
 </TS>

@@ -1620,6 +1620,13 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
+    <name>pcp::order::BoxSamples</name>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Coleta de Amostras pendentes, verifique o cadastro de Lotes de Separação</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! Recolección de Muestras pendiente, verifique el registro de Lotes de Separación</translation>
+    </message>
+</context>
+<context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhe</name>
     <message>
         <source>Detalhes Programação de Produção</source>
@@ -2472,6 +2479,108 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
         <source>Imprimir</source>
         <translation>Imprimir</translation>
     </message>
+    <message>
+        <source>Fechar/Reabri Consumo de Insumos</source>
+        <translation>Cerrar/Reabrir Consumo de Insumos</translation>
+    </message>
+    <message>
+        <source>Encerrar/Reativar Produção</source>
+        <translation>Finalizar/Reactivar Producción</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
+    <message>
+        <source>É Necessário Informar uma Data de Encerramento para a Ordem de Produção!</source>
+        <translation>¡Es Necesario Informar una Fecha de Finalización para la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Data Encerramento</source>
+        <translation>Orden Producción Fecha Finalización</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Fecha Finalización</translation>
+    </message>
+    <message>
+        <source>* Data última movimentação de produção desta O.P.</source>
+        <translation>* Fecha del último movimiento de producción de esta O.P.</translation>
+    </message>
+    <message>
+        <source>* As Ordens de Produção selecionadas serão encerradas cada uma na sua Data de Programação.</source>
+        <translation>* Las Órdenes de Producción seleccionadas se finalizarán cada una en su Fecha de Programación.</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerrar</name>
+    <message>
+        <source>Deseja encerrar a Ordem de Produção?</source>
+        <translation>¿Desea finalizar la Orden de Producción?</translation>
+    </message>
+    <message>
+        <source>Deseja Excluir o Encerramento?</source>
+        <translation>¿Desea Eliminar la Finalización?</translation>
+    </message>
+    <message>
+        <source>Programação Ordem Produção - Encerramento</source>
+        <translation>Programación Orden Producción - Finalización</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;Finalizar</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Fecha Finalización</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Em Elaboração</source>
+        <translation>En Elaboración</translation>
+    </message>
+    <message>
+        <source>Encerramentos</source>
+        <translation>Finalizaciones</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Elimina Ítem</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Fecha Cierre</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario Cierre</translation>
+    </message>
 </context>
 <context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
@@ -2980,6 +3089,10 @@ Fecha</translation>
     <message>
         <source>Atenção! <byte value="xd"/><byte value="xd"/>Selecione uma OP Válida...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encerrar/Reativar Produção</source>
+        <translation>Finalizar/Reactivar Producción</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     createTabs();
     createMixButtons();
     setUpInputs();
+    setUpClosingTab();
     auto* layout = new QVBoxLayout(ClientArea);
     layout->addWidget(Panel1);
     layout->addWidget(pnlLoteAbateEtiqueta);
@@ -126,9 +127,9 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     layout->addWidget(PageControl1, 1);
     FirstTabField = DBEditDescricao;
     resize(960, 681);
-    // A raw-material or input line is written as soon as it is posted, unless
+    // A raw-material, input or manual closing line is written as soon as it is posted, unless
     // a save's transaction writes it; items have rules of their own after a post.
-    for (db::Dataset* lines : {Q_MateriaPrima, Q_Insumos})
+    for (db::Dataset* lines : {Q_MateriaPrima, Q_Insumos, Q_FechamentoManual})
         lines->afterPost = [](db::Dataset& posted) {
             if (posted.session().inTransaction())
                 return;
@@ -180,7 +181,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::createToolBarButtons()
     B_Pausar->hide();
     B_Pausar->setEnabled(false);
     B_Fechar = add("B_Fechar", TagFechar, &TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick);
-    b_encerrarOpTendal = add("b_encerrarOpTendal", TagEncerrarOpTendal, nullptr);
+    b_encerrarOpTendal =
+        add("b_encerrarOpTendal", TagEncerrarOpTendal, &TF_ProgramacaoOrdemProducaoDetalhe::b_encerrarOpTendalClick);
     B_LiberarProgramacao = add("B_LiberarProgramacao", TagLiberarProgramacao,
                                &TF_ProgramacaoOrdemProducaoDetalhe::B_LiberarProgramacaoClick);
     // Their captions are longer than a tool bar button's usual width.
@@ -446,7 +448,6 @@ QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createClosingTab()
         return box;
     };
     gbGrupoManual = group("gbGrupoManual", cxGridFechamentoManual, "cxGridFechamentoManual", Q_FechamentoManual);
-    cxGridFechamentoManual->setEditableHook([this](int, const framework::GridColumn&) { return edicao.manualClosing; });
     gbAutomatico =
         group("gbAutomatico", cxGridFechamentoAutomatico, "cxGridFechamentoAutomatico", Q_FechamentoAutomatico);
     auto* produced = new QVBoxLayout(tbsItensProduzidos);
@@ -525,6 +526,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     Imprimir1->setText(text(ImprimirMenuItem));
     retranslateMixButtons();
     SpeedButton2->setText(text(ConsumoInsumosCaption));
+    SpeedButton2->setToolTip(text(ConsumoInsumosHint));
+    b_EncerrarFechamento->setToolTip(text(EncerrarReativarHint));
     PageControlFechamento->setTabText(0, text(ItensProduzidosTab));
     PageControlFechamento->setTabText(1, text(MateriaPrimaConsumidaTab));
     retranslateTabs();

@@ -9,6 +9,7 @@
 #include "db/update_statements.h"
 
 #include <QColor>
+#include <QDate>
 #include <QVariant>
 #include <functional>
 
@@ -42,6 +43,7 @@ class TF_ProgramacaoOrdemProducaoDetalheItem;
 namespace pcp::order {
 
 class TF_ProgramacaoOrdemProducaoDetalheInsumos;
+struct EndingFacts;
 
 // One production order: its header on the schedule list's current row, and
 // its items, raw material, inputs, mixes, slaughter schedule, external
@@ -279,6 +281,32 @@ public:
     bool verificaMaterialExisteFicha(const QVariant& sequencialProduto, const QVariant& idTabelaPcp,
                                      const QVariant& codigoMaterial);
 
+    // ---- ending and reactivating production (TF_ProgramacaoOrdemProducaoDetalhe_ending.cpp)
+    // Ends or reactivates the order as b_EncerrarFechamento's mode says; on
+    // lines that end orders in stages through the partial-endings dialog.
+    void b_EncerrarFechamentoClick();
+    void b_encerrarOpTendalClick();
+    // False when the order may not be ended or reactivated.
+    bool encerrarReabrirOP();
+    // Records an ending row ('E' in progress, 'F' final) dated `pData`;
+    // refusals show their box and throw EAbort.
+    void inserirEncerramentoParcial(const QString& pTipoEncerramento, const QDate& pData);
+    // The day typed in the partial-endings dialog, for a final ending from it.
+    QDate dataEncerramentoParcial;
+
+    // ---- closing tab (TF_ProgramacaoOrdemProducaoDetalhe_closing_tab.cpp)
+    db::Dataset* Q_MPConsumida = nullptr;
+    db::Dataset* Q_PesadaSaidaDesossa = nullptr;
+    framework::DataGrid* cxGridMPConsumida = nullptr;
+    // Reopens what the order produced and consumed, then arranges the groups.
+    void AtualizaFechamento();
+    // "Consumo Insumos": the input consumption of the order up to its ending.
+    void SpeedButton2Click();
+    // The one place "Consumo Insumos" opens the input consumption screen: for
+    // the order only, its end date as the period, its ending row (0 when
+    // none) and its line. Nothing opens while it is unset.
+    std::function<void(const QDate& endDate, qint64 ending, qint64 line, qint64 order)> exibeConsumoInsumos;
+
     void B_PausarClick();
     void B_FecharClick();
     // Releases the order to the shop floor or sends it back to data entry,
@@ -436,6 +464,18 @@ private:
     void reopenInputs(const QVariant& ending);
     void Q_InsumosNewRecord();
     void Q_InsumosBeforePost();
+    // ---- ending
+    enum class EndingOutcome { Done, NotDone, Refused };
+    EndingOutcome reactivateProduction(const EndingFacts& order);
+    EndingOutcome endProduction(EndingFacts order);
+    // The order's row, captions, buttons and tabs after it ended (or was reactivated).
+    void showEndingChange(bool ended);
+    // ---- closing tab
+    void setUpClosingTab();
+    void arrangeClosingGroups();
+    void setConsumedRawMaterialColumns();
+    db::UpdateStatements updFechamentoManual_;
+    void Q_FechamentoManualBeforePost();
 };
 
 } // namespace pcp::order

@@ -356,7 +356,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
     enableUnlessReadOnly(b_excluiItem, edicao.itemDelete);
     enableUnlessReadOnly(btnAlterarTara, edicao.itemTare);
     enableUnlessReadOnly(B_AtualizaMateriaPrima, edicao.children);
-    enableUnlessReadOnly(SpeedButton2, edicao.children);
+    // The consumption is booked on ended (so released) orders: the editing rule leaves it alone.
+    enableUnlessReadOnly(SpeedButton2, true);
     enableUnlessReadOnly(b_imprime_etiqueta, edicao.labelPrint);
     enableUnlessReadOnly(SpeedButton4, edicao.children);
     enableUnlessReadOnly(SpeedButton6, edicao.children);

@@ -113,6 +113,7 @@ const char* const ConfirmacaoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_Progra
 const char* const SelecionarTodosHint = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Selecionar Todos");
 const char* const DesmarcarTodosHint = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Desmarcar Todos");
 const char* const InverterSelecaoHint = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Inverter Seleção");
+const char* const EncerrarHint = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Encerrar/Reativar Produção");
 const char* const AtencaoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção");
 const char* const SituacaoOpFechada =
     QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "ATENÇÃO: Não é permitido alterar a situação de uma Ordem de Produção fechada !");
@@ -493,6 +494,7 @@ void TF_ProgramacaoOrdemProducao::createToolBarButtons()
     connect(btnOPMae, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnOPMaeClick(); }); });
     connect(B_Insumos, &QToolButton::clicked, this, [this] { module::runGuarded([this] { B_InsumosClick(); }); });
     connect(btnLiberarOP, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnLiberarOPClick(); }); });
+    connect(B_Encerrar, &QToolButton::clicked, this, [this] { module::runGuarded([this] { B_EncerrarClick(); }); });
 }
 
 void TF_ProgramacaoOrdemProducao::retranslate()
@@ -521,6 +523,7 @@ void TF_ProgramacaoOrdemProducao::retranslate()
     b_SelecionarTodos->setToolTip(text(SelecionarTodosHint));
     b_DesmarcarTodos->setToolTip(text(DesmarcarTodosHint));
     b_InverterSelecao->setToolTip(text(InverterSelecaoHint));
+    B_Encerrar->setToolTip(text(EncerrarHint));
 
     const auto column = [](const char* field, const char* title, int width) {
         return framework::GridColumn(QString::fromLatin1(field), text(title), width);

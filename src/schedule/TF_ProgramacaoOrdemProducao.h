@@ -24,6 +24,7 @@ class PlannerDaySource;
 
 namespace pcp::order {
 class TF_ProgramacaoOrdemProducaoDetalhe;
+struct EndingFacts;
 }
 
 namespace pcp::mother {
@@ -128,6 +129,16 @@ public:
     // Releases the selected orders, or sends them back to data entry, as
     // the button's caption says.
     void btnLiberarOPClick();
+
+    // Ends every ticked order that is neither ended nor closed on the day
+    // the user confirms (each on its own scheduled day where the line ends
+    // orders on that day).
+    void B_EncerrarClick();
+    // Ends one order from the list; refusals of this order let the walk go on.
+    void EncerrarReabrirOP(const QDate& vDataEncerramentoOP, qint64 vId_Tabela_PCP);
+    // Ends ('E') or reactivates ('R') `order` on `day`, all or nothing, after
+    // its refusals and (ending) the box samples; false when it stopped.
+    bool encerrarReatiavarOP(const QString& operacao, const order::EndingFacts& order, const QDate& day);
 
     // The "Ent" and "Saí" boxes of the current row were set to `value`:
     // starts or stops that side of every selected order.
