@@ -90,7 +90,6 @@ const char* const CopiarCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_Programac
 const char* const OpMaeCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "N&ova OP Mãe");
 const char* const EncerrarCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Encerrar");
 const char* const InsumosCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Insumos");
-const char* const FecharCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Fechar");
 const char* const GerarConsumoCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Gerar Consumo");
 const char* const LiberarOpCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Liberar OP");
 const char* const LocalizaItem = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Localiza");
@@ -224,6 +223,9 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent)
     bindMainTable();
     F_ProgramacaoOrdemProducaoDetalhe = new order::TF_ProgramacaoOrdemProducaoDetalhe(*Q_Empresa, this);
     F_ProgramacaoOrdemProducaoDetalheMae = new mother::TF_ProgramacaoOrdemProducaoDetalheMae(*Q_TabelaMae, *Q_Empresa, this);
+    F_ProgramacaoOrdemProducaoDetalhe->fechaReabreOrdem = [this](QChar action, QToolButton& button) {
+        FecharReabrirOP(action, button);
+    };
     // An order's operation is chosen only while it is created.
     connect(MainTable, &db::Dataset::stateChanged, this, [this](db::DatasetState state) {
         if (state != db::DatasetState::Insert)
@@ -490,6 +492,7 @@ void TF_ProgramacaoOrdemProducao::createToolBarButtons()
     connect(b_copiar, &QToolButton::clicked, this, [this] { module::runGuarded([this] { b_copiarClick(); }); });
     connect(btnOPMae, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnOPMaeClick(); }); });
     connect(btnLiberarOP, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnLiberarOPClick(); }); });
+    connect(b_fechar, &QToolButton::clicked, this, [this] { module::runGuarded([this] { b_fecharClick(); }); });
 }
 
 void TF_ProgramacaoOrdemProducao::retranslate()
@@ -509,10 +512,11 @@ void TF_ProgramacaoOrdemProducao::retranslate()
     RadioButton3->setText(text(PausaCaption));
     const QList<QPair<QToolButton*, const char*>> buttons = {
         {b_copiar, CopiarCaption},     {btnOPMae, OpMaeCaption},   {B_Encerrar, EncerrarCaption},
-        {B_Insumos, InsumosCaption},   {b_fechar, FecharCaption},  {SpeedButton1, GerarConsumoCaption},
+        {B_Insumos, InsumosCaption},   {SpeedButton1, GerarConsumoCaption},
         {btnLiberarOP, LiberarOpCaption}};
     for (const auto& [button, caption] : buttons)
         button->setText(text(caption));
+    b_fechar->setText(order::closingCaption(b_fecharModo));
     Localiza1->setText(text(LocalizaItem));
     b_SelecionarTodos->setToolTip(text(SelecionarTodosHint));
     b_DesmarcarTodos->setToolTip(text(DesmarcarTodosHint));
@@ -823,6 +827,8 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
     PageControl1->setTabVisible(programmedTab, !industrialised);
     for (QToolButton* button : {B_Encerrar, B_Insumos, b_fechar})
         button->setVisible(industrialised);
+    if (industrialised)
+        setarCaptionBotaoFechar(*b_fechar);
     DBWeekSource1->setActive(!industrialised);
     if (industrialised) {
         cxGrid2DBBandedTableView1->expandAll();
@@ -879,8 +885,10 @@ void TF_ProgramacaoOrdemProducao::B_NovoClick()
 void TF_ProgramacaoOrdemProducao::B_AlteraClick()
 {
     try {
-        if (currentRowIsOrder())
+        if (currentRowIsOrder()) {
+            setarCaptionBotaoFechar(*F_ProgramacaoOrdemProducaoDetalhe->B_Fechar);
             F_ProgramacaoOrdemProducaoDetalhe->AlteraRegistro(*MainTable);
+        }
         else if (MainTable->isActive() && !MainTable->isEmpty()) {
             F_ProgramacaoOrdemProducaoDetalheMae->usuarioFechamento = fieldValue(*MainTable, "USUARIO_FECHAMENTO");
             F_ProgramacaoOrdemProducaoDetalheMae->alteraOpMae(fieldValue(*MainTable, "ID_TABELA_PCP_MAE"),

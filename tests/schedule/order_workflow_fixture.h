@@ -141,8 +141,13 @@ protected:
     void stopFailing(const char* table, bool killed)
     {
         pcp::test::CheckConnection(db).exec(QStringLiteral("drop trigger fail_here on valto_pcp.%1").arg(QLatin1String(table)));
-        if (!killed)
-            return;
+        if (killed)
+            reconnect();
+    }
+
+    // Gives the data module a new connection after its own was killed.
+    void reconnect()
+    {
         PGconn* lost = reconnection_;
         reconnection_ = db.openConnection();
         dataModule.bindHostSession(reconnection_);
