@@ -2,9 +2,11 @@
 
 #include "editors/TF_ProgramacaoOrdemProducaoInsumosSemEstoque.h"
 #include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
+#include "schedule/order_closing.h"
 
 #include "support/web_service_peer.h"
 
+#include <QDateEdit>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -13,6 +15,12 @@ using pcp::schedule::TF_ProgramacaoOrdemProducao;
 using pcp::test::WebServicePeer;
 using Answer = pcp::module::MessageService::Answer;
 using BoxKind = ScriptedMessageService::BoxKind;
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -25,20 +33,20 @@ protected:
     {
         OrderWorkflow::SetUp();
         addLine("I");
-        run("update valto_pcp.linha_producao set reabertura_producao = 3");
-        run("insert into valto_mat.unidade_medida values ('UN', 'Unidade');"
+        exec("update valto_pcp.linha_producao set reabertura_producao = 3");
+        exec("insert into valto_mat.unidade_medida values ('UN', 'Unidade');"
             "insert into valto_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) values (20, 1, 'Insumos');"
             "insert into valto_mat.material (codigo_material, nome, codigo_unidade_medida) values (600, 'Caixa', 'UN');"
             "insert into valto_mat.estoque_material values (600, 20, 10)");
         for (const int id : {1, 2, 3}) {
             addOrder(id, 1);
-            run(QStringLiteral("update valto_pcp.tabela_pcp set situacao = 'C',"
+            exec(QStringLiteral("update valto_pcp.tabela_pcp set situacao = 'C',"
                                " data_encerramento = valto.sysdate()::date + time '10:00' where id_tabela_pcp = %1;"
                                "insert into valto_pcp.item_tabela_pcp_insumo (id_tabela_pcp, sequencial_produto,"
                                " codigo_material, especie, consumo_real, codigo_almoxarifado) values (%1, 1, 600, 'E', 2, 20)")
                     .arg(id));
         }
-        run(QStringLiteral("insert into valto_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)"
+        exec(QStringLiteral("insert into valto_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)"
                            " values (1, 'TellurioWebhooks', '%1', 'pcp', 'segredo');"
                            "insert into valto_mat.integracao_recurso (id_integracao_recurso, id_integracao_api,"
                            " nome_recurso, stored_procedure) values (10, 1, 'OrdemProducao', 'ordem'),"
@@ -47,6 +55,10 @@ protected:
     }
 
     void TearDown() override { qunsetenv("PCP_INTEGRATION_TIMEOUT_MS"); }
+
+    // Statements of the test's own, committed by another session.
+    void exec(const QString& sql) const { pcp::test::CheckConnection(db).exec(sql); }
+    void exec(const char* sql) const { exec(QString::fromUtf8(sql)); }
 
     // The list on today's orders, with `ids` ticked.
     void openWithTicked(TF_ProgramacaoOrdemProducao& screen, std::initializer_list<int> ids)
@@ -86,15 +98,15 @@ TEST_F(OrderClosing, TheListClosesTheTickedOrdersAndReopensThem)
     messages.queueAnswer(Answer::Yes);
     screen.b_fechar->click();
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Deseja Fechar a(s) Ordem(ns) de Produção selecionada(s) ?")});
-    EXPECT_EQ(closeState(1), QStringLiteral("true/true/6/1"));
-    EXPECT_EQ(closeState(2), QStringLiteral("false//6/0"));
-    EXPECT_EQ(closeState(3), QStringLiteral("true/true/6/1"));
+    EXPECT_EQ(closeState(1), QStringLiteral("t/t/6/1"));
+    EXPECT_EQ(closeState(2), QStringLiteral("f//6/0"));
+    EXPECT_EQ(closeState(3), QStringLiteral("t/t/6/1"));
     EXPECT_EQ(peerOperations(), QStringList({QStringLiteral("/ordem:insert"), QStringLiteral("/ordem:insert")}));
     EXPECT_EQ(stored("select string_agg(chave || ':' || identificador, ' ' order by id_integracao_log)"
                      " from valto_mat.integracao_log"),
               QStringLiteral("1:INCLUSÃO 3:INCLUSÃO"));
-    EXPECT_EQ(screen.MainTable->fieldByName(QStringLiteral("ID_TABELA_PCP")).value().toInt(), 1)
-        << "the order current before stays current";
+    EXPECT_EQ(screen.MainTable->fieldByName(QStringLiteral("ID_TABELA_PCP")).value().toInt(), 3)
+        << "the order current before (the last one ticked) stays current";
     EXPECT_EQ(screen.b_fechar->text(), QStringLiteral("&Reabrir"));
 
     for (const int id : {1, 3})
@@ -102,8 +114,8 @@ TEST_F(OrderClosing, TheListClosesTheTickedOrdersAndReopensThem)
     messages.queueAnswer(Answer::Yes);
     screen.b_fechar->click();
     EXPECT_EQ(shownTexts().last(), QStringLiteral("Deseja Reabrir a(s) Ordem(ns) de Produção selecionada(s) ?"));
-    EXPECT_EQ(closeState(1), QStringLiteral("false//10/0"));
-    EXPECT_EQ(closeState(3), QStringLiteral("false//10/0"));
+    EXPECT_EQ(closeState(1), QStringLiteral("f//10/0"));
+    EXPECT_EQ(closeState(3), QStringLiteral("f//10/0"));
     EXPECT_EQ(peerOperations().mid(2), QStringList({QStringLiteral("/ordem:delete"), QStringLiteral("/ordem:delete")}));
     EXPECT_EQ(screen.b_fechar->text(), QStringLiteral("&Fechar"));
 }
@@ -130,14 +142,14 @@ TEST_F(OrderClosing, CaptionSaysWhatTheButtonDoesNext)
     show(screen);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        run(QStringLiteral("delete from valto_pcp.tabela_pcp_encerramento;"
+        exec(QStringLiteral("delete from valto_pcp.tabela_pcp_encerramento;"
                            "update valto_pcp.linha_producao set permite_fechar_op_elaboracao = %1;"
                            "update valto_pcp.tabela_pcp set data_fechamento = %2, usuario_fechamento = %2")
                 .arg(c.partial)
                 .arg(QLatin1String(c.orderClosed ? "valto.sysdate()" : "null")));
         const QString ending = QString::fromLatin1(c.endingRow);
         if (!ending.isEmpty())
-            run(QStringLiteral("insert into valto_pcp.tabela_pcp_encerramento (id_tabela_pcp, tipo_encerramento,"
+            exec(QStringLiteral("insert into valto_pcp.tabela_pcp_encerramento (id_tabela_pcp, tipo_encerramento,"
                                " data_encerramento, data_fechamento) values (1, 'E', valto.sysdate(), null),"
                                " (1, '%1', valto.sysdate(), %2)")
                     .arg(ending.left(1), ending.endsWith(u'1') ? QStringLiteral("valto.sysdate()") : QStringLiteral("null")));
@@ -170,10 +182,10 @@ TEST_F(OrderClosing, RefusalsShowTheirMessageAndChangeNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        run("update valto_pcp.tabela_pcp set data_encerramento = valto.sysdate(), data_fechamento = null,"
+        exec("update valto_pcp.tabela_pcp set data_encerramento = valto.sysdate(), data_fechamento = null,"
             " usuario_fechamento = null");
         if (*c.setUp)
-            run(c.setUp);
+            exec(c.setUp);
         TF_ProgramacaoOrdemProducao screen;
         openWithTicked(screen, c.ticked);
         screen.b_fecharModo = c.reopening ? pcp::order::ClosingStep::Reabrir : pcp::order::ClosingStep::Fechar;
@@ -191,7 +203,7 @@ TEST_F(OrderClosing, ReopeningIsAllowedForTheLinesDaysAfterTheClose)
 {
     for (const auto& [days, allowed] : {std::pair{3, true}, std::pair{4, false}}) {
         SCOPED_TRACE(days);
-        run(QStringLiteral("update valto_pcp.tabela_pcp set data_fechamento = valto.sysdate() - interval '%1 days',"
+        exec(QStringLiteral("update valto_pcp.tabela_pcp set data_fechamento = valto.sysdate() - interval '%1 days',"
                            " usuario_fechamento = 'PLANEJADOR' where id_tabela_pcp = 1")
                 .arg(days));
         TF_ProgramacaoOrdemProducao screen;
@@ -201,10 +213,11 @@ TEST_F(OrderClosing, ReopeningIsAllowedForTheLinesDaysAfterTheClose)
         screen.b_fechar->click();
         EXPECT_EQ(stored("select data_fechamento is null from valto_pcp.tabela_pcp where id_tabela_pcp = 1"),
                   QLatin1String(allowed ? "t" : "f"));
-        if (!allowed)
+        if (!allowed) {
             EXPECT_EQ(shownTexts().last(),
                       QStringLiteral("Não é possível Reativar a Produção, pois só é permitido reativar produções "
                                      "encerradas a menos de 3 dias! Verifique no cadastro de Linha de Produção!"));
+        }
     }
 }
 
@@ -213,8 +226,8 @@ TEST_F(OrderClosing, ReopeningIsAllowedForTheLinesDaysAfterTheClose)
 // slaughter unit's only within its period.
 TEST_F(OrderClosing, ClosedCostDayRefusesTheClose)
 {
-    run("update valto_pcp.tabela_pcp set data_programacao = date '2026-01-05', data_encerramento = '2026-01-07 18:00'");
-    run("insert into valto_cst.industrial values (1, '2026-01-05', '2026-01-31', 'CUSTOS')");
+    exec("update valto_pcp.tabela_pcp set data_programacao = date '2026-01-05', data_encerramento = '2026-01-07 18:00'");
+    exec("insert into valto_cst.industrial values (1, '2026-01-05', '2026-01-31', 'CUSTOS')");
     struct Case {
         const char* name;
         const char* baseCusto;
@@ -233,9 +246,9 @@ TEST_F(OrderClosing, ClosedCostDayRefusesTheClose)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        run("delete from valto_cst.base_custo");
+        exec("delete from valto_cst.base_custo");
         if (*c.baseCusto)
-            run(c.baseCusto);
+            exec(c.baseCusto);
         TF_ProgramacaoOrdemProducao screen;
         show(screen);
         screen.edtDataInicio->setDate(QDate(2026, 1, 5));
@@ -245,37 +258,39 @@ TEST_F(OrderClosing, ClosedCostDayRefusesTheClose)
         screen.b_fechar->click();
         EXPECT_EQ(stored("select data_fechamento is not null from valto_pcp.tabela_pcp where id_tabela_pcp = 2"),
                   QLatin1String(c.refused ? "f" : "t"));
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(shownTexts().last(), QStringLiteral("A Ordem de Produção não pode ser finalizada pois o custo do "
                                                           "dia 05/01/2026 foi fechado. Entre em contato com a área de "
                                                           "custos!"));
-        run("update valto_pcp.tabela_pcp set data_fechamento = null, usuario_fechamento = null;"
+        }
+        exec("update valto_pcp.tabela_pcp set data_fechamento = null, usuario_fechamento = null;"
             "delete from valto_mat.movimentacao_estoque; update valto_mat.estoque_material set quantidade = 10");
     }
 }
 
 TEST_F(OrderClosing, InputsWithoutStockAreShownBeforeTheCloseIsUndone)
 {
-    run("update valto_mat.estoque_material set quantidade = 1.5");
+    exec("update valto_mat.estoque_material set quantidade = 1.5");
     TF_ProgramacaoOrdemProducao screen;
     openWithTicked(screen, {1, 2});
     messages.queueAnswer(Answer::Yes);
     QStringList listed;
     const auto listInputs = [&](QWidget& window) {
         auto& dialog = dynamic_cast<pcp::editors::TF_ProgramacaoOrdemProducaoInsumosSemEstoque&>(window);
-        pcp::db::Dataset& rows = *dialog.Q_InsumosSemEstoque;
-        for (rows.first(); !rows.eof(); rows.next())
-            listed << QStringLiteral("%1 %2 %3/%4 %5 %6")
-                          .arg(rows.fieldByName(QStringLiteral("CODIGO_MATERIAL")).displayText(),
-                               rows.fieldByName(QStringLiteral("DESCRICAO")).displayText(),
-                               rows.fieldByName(QStringLiteral("QTDE")).displayText(),
-                               rows.fieldByName(QStringLiteral("QTDE_ESTOQUE")).displayText(),
-                               rows.fieldByName(QStringLiteral("DIFERENCA")).displayText(),
-                               rows.fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).displayText());
+        const pcp::framework::DatasetGridModel& grid = dialog.cxGrid1->model();
+        const auto cell = [&grid](int row, const char* field) {
+            return grid.data(grid.indexOfRow(row, grid.modelColumnOf(QLatin1String(field))), Qt::DisplayRole).toString();
+        };
+        for (int row = 0; row < dialog.Q_InsumosSemEstoque->recordCount(); ++row)
+            listed << QStringList{cell(row, "CODIGO_MATERIAL"), cell(row, "DESCRICAO"),
+                                  cell(row, "QTDE") + QLatin1Char('/') + cell(row, "QTDE_ESTOQUE"),
+                                  cell(row, "DIFERENCA"), cell(row, "CODIGO_ALMOXARIFADO"),
+                                  cell(row, "CODIGO_UNIDADE_MEDIDA")}
+                          .join(QLatin1Char(' '));
         const QString folder = qEnvironmentVariable("PCP_SCREENSHOT_DIR");
         if (!folder.isEmpty()) {
             dialog.show();
-            QTest::qWaitForWindowExposed(&dialog);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             dialog.grab().save(folder + QStringLiteral("/inputs_without_stock.png"));
         }
         return 0;
@@ -283,14 +298,14 @@ TEST_F(OrderClosing, InputsWithoutStockAreShownBeforeTheCloseIsUndone)
     messages.queueModal(listInputs);
     messages.queueModal(listInputs);
     screen.b_fechar->click();
-    EXPECT_EQ(listed, QStringList({QStringLiteral("600 Caixa 2,00000/1,50000 0,50000 UN"),
-                                   QStringLiteral("600 Caixa 2,00000/1,50000 0,50000 UN")}))
+    EXPECT_EQ(listed, QStringList({QStringLiteral("600 Caixa 2,00000/1,50000 0,50000 20 UN"),
+                                   QStringLiteral("600 Caixa 2,00000/1,50000 0,50000 20 UN")}))
         << "each order's shortage, shown while its close was still open";
     EXPECT_EQ(shownTexts().count(QStringLiteral("Não possui estoque disponível para alguns insumos consumidos! Por "
                                                 "favor, verifique!")),
               2);
-    EXPECT_EQ(closeState(1), QStringLiteral("false//1.5/0"));
-    EXPECT_EQ(closeState(2), QStringLiteral("false//1.5/0"));
+    EXPECT_EQ(closeState(1), QStringLiteral("f//1.5/0"));
+    EXPECT_EQ(closeState(2), QStringLiteral("f//1.5/0"));
     EXPECT_EQ(dataModule.Database1()
                   .execute(QStringLiteral("select count(*) from valto_pcp.temp_item_consumo_sem_estoque"))
                   .value(0, 0)
@@ -301,14 +316,14 @@ TEST_F(OrderClosing, InputsWithoutStockAreShownBeforeTheCloseIsUndone)
 
 TEST_F(OrderClosing, ErpResourceByOrderKindAndItsFailureUndoesTheClose)
 {
-    run("insert into valto_mat.integracao_api (id_integracao_api, nome, url) values (2, 'PROTHEUS', 'http://erp');"
+    exec("insert into valto_mat.integracao_api (id_integracao_api, nome, url) values (2, 'PROTHEUS', 'http://erp');"
         "create table valto_mat.chamada (argumentos text);"
         "create procedure valto_mat.prc_erp(p_chave text, p_operacao text, p_extra text default null)"
         " language sql as $$ insert into valto_mat.chamada values (concat_ws('|', p_chave, p_operacao, p_extra)) $$;"
         "create procedure valto_mat.prc_recusa(p_chave text, p_operacao text)"
         " language plpgsql as $$ begin raise exception 'OP % recusada pelo ERP', p_chave; end $$");
     for (const char* resource : {"RECLASSIFICACAO", "REPROCESSO", "DESOSSA", "QUARTEIO", "ABATE"})
-        run(QStringLiteral("insert into valto_mat.integracao_recurso (id_integracao_recurso, id_integracao_api,"
+        exec(QStringLiteral("insert into valto_mat.integracao_recurso (id_integracao_recurso, id_integracao_api,"
                            " nome_recurso, stored_procedure) values ((select max(id_integracao_recurso) + 1"
                            " from valto_mat.integracao_recurso), 2, '%1', 'valto_mat.prc_erp')")
                 .arg(QLatin1String(resource)));
@@ -317,10 +332,9 @@ TEST_F(OrderClosing, ErpResourceByOrderKindAndItsFailureUndoesTheClose)
         const char* lineType;
         const char* call;
     };
-    for (const Case& c : {Case{"C", "I", "1|I|OP"}, Case{"R", "I", "1|I"}, Case{"P", "D", "1|I"}, Case{"P", "T", "1|I"},
-                          Case{"P", "I", "1|I"}}) {
+    for (const Case& c : {Case{"C", "I", "1|I|OP"}, Case{"R", "I", "1|I"}, Case{"P", "I", "1|I"}}) {
         SCOPED_TRACE(std::string(c.operacao) + c.lineType);
-        run(QStringLiteral("delete from valto_mat.chamada; update valto_pcp.linha_producao set tipo_processo = '%1';"
+        exec(QStringLiteral("delete from valto_mat.chamada; update valto_pcp.linha_producao set tipo_processo = '%1';"
                            "update valto_pcp.tabela_pcp set operacao = '%2', data_fechamento = null,"
                            " usuario_fechamento = null;"
                            "delete from valto_mat.movimentacao_estoque; update valto_mat.estoque_material set quantidade = 10;"
@@ -340,7 +354,7 @@ TEST_F(OrderClosing, ErpResourceByOrderKindAndItsFailureUndoesTheClose)
                   QStringLiteral("t"));
     }
 
-    run("update valto_pcp.linha_producao set tipo_processo = 'I';"
+    exec("update valto_pcp.linha_producao set tipo_processo = 'I';"
         "update valto_pcp.tabela_pcp set operacao = 'P', data_fechamento = null, usuario_fechamento = null;"
         "delete from valto_mat.movimentacao_estoque; update valto_mat.estoque_material set quantidade = 10;"
         "update valto_mat.integracao_recurso set stored_procedure = 'valto_mat.prc_recusa' where nome_recurso = 'ABATE'");
@@ -350,9 +364,30 @@ TEST_F(OrderClosing, ErpResourceByOrderKindAndItsFailureUndoesTheClose)
     ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
     screen.FecharReabrirOP(QLatin1Char('F'), *screen.b_fechar);
     EXPECT_EQ(shownTexts().last(), QStringLiteral("OP 1 recusada pelo ERP"));
-    EXPECT_EQ(closeState(1), QStringLiteral("false//10/0")) << "closed, then reopened";
+    EXPECT_EQ(closeState(1), QStringLiteral("f//10/0")) << "closed, then reopened";
     EXPECT_EQ(peerOperations().mid(announced), QStringList({QStringLiteral("/ordem:insert"), QStringLiteral("/ordem:delete")}));
     EXPECT_EQ(screen.b_fechar->text(), QStringLiteral("&Fechar"));
+}
+
+TEST(ErpResource, ChosenByTheOrdersOperationThenItsLineType)
+{
+    using namespace pcp::module;
+    struct Case {
+        const char* operacao;
+        const char* lineType;
+        TRecursoIntegracaoProtheus resource;
+        const char* extra;
+    };
+    for (const Case& c : {Case{"C", "D", riRECLASSIFICACAO, "OP"}, Case{"R", "D", riREPROCESSO, ""},
+                          Case{"P", "D", riDESOSSA, ""}, Case{"P", "T", riQUARTEIO, ""}, Case{"P", "M", riABATE, ""},
+                          Case{"P", "I", riABATE, ""}}) {
+        pcp::schedule::ClosingFacts order;
+        order.operacao = QString::fromLatin1(c.operacao);
+        order.lineType = QString::fromLatin1(c.lineType);
+        const pcp::schedule::ProtheusResource chosen = pcp::schedule::protheusResource(order);
+        EXPECT_EQ(chosen.resource, c.resource) << c.operacao << c.lineType;
+        EXPECT_EQ(chosen.extra, QLatin1String(c.extra)) << c.operacao << c.lineType;
+    }
 }
 
 // Each failure of the web service rolls the close back with the service's
@@ -376,7 +411,7 @@ TEST_F(OrderClosing, WebServiceFailuresRollTheCloseBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        run("delete from valto_mat.integracao_log");
+        exec("delete from valto_mat.integracao_log");
         peer.queueAnswer(c.answer);
         TF_ProgramacaoOrdemProducao screen;
         show(screen);
@@ -384,9 +419,10 @@ TEST_F(OrderClosing, WebServiceFailuresRollTheCloseBack)
         const QStringList errors = errorsOf([&] { pcp::module::runGuarded([&] { screen.FecharReabrirOP(QLatin1Char('F'), *screen.b_fechar); }); });
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors.first().startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r"))) << errors.first().toStdString();
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(errors.first().mid(34), QString::fromUtf8(c.message));
-        EXPECT_EQ(closeState(1), QStringLiteral("false//10/0"));
+        }
+        EXPECT_EQ(closeState(1), QStringLiteral("f//10/0"));
         EXPECT_EQ(stored("select string_agg(situacao, ';' order by id_integracao_log) from valto_mat.integracao_log"),
                   QString::fromUtf8(c.log));
         EXPECT_EQ(screen.b_fechar->text(), QStringLiteral("&Fechar"));
@@ -396,13 +432,13 @@ TEST_F(OrderClosing, WebServiceFailuresRollTheCloseBack)
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const quint16 port = closed.serverPort();
     closed.close();
-    run(QStringLiteral("update valto_mat.integracao_api set url = 'http://127.0.0.1:%1'; delete from valto_mat.integracao_log")
+    exec(QStringLiteral("update valto_mat.integracao_api set url = 'http://127.0.0.1:%1'; delete from valto_mat.integracao_log")
             .arg(port));
     TF_ProgramacaoOrdemProducao screen;
     show(screen);
     ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
     EXPECT_EQ(errorsOf([&] { pcp::module::runGuarded([&] { screen.FecharReabrirOP(QLatin1Char('F'), *screen.b_fechar); }); }).size(), 1);
-    EXPECT_EQ(closeState(1), QStringLiteral("false//10/0"));
+    EXPECT_EQ(closeState(1), QStringLiteral("f//10/0"));
     EXPECT_EQ(stored("select situacao from valto_mat.integracao_log"),
               QStringLiteral("Conexão Recusada (Servidor não está online)"));
 }
@@ -420,7 +456,7 @@ TEST_F(OrderClosing, AFailingStatementLeavesEverythingAsItWas)
                           {"valto_pcp.temp_item_consumo_sem_estoque_sessao", "delete"},
                           {"valto_mat.movimentacao_estoque", "insert"},
                           {"valto_mat.estoque_material", "insert"}};
-    run("create or replace function public.fail_here() returns trigger language plpgsql as $$ begin"
+    exec("create or replace function public.fail_here() returns trigger language plpgsql as $$ begin"
         " if tg_argv[0] = 'kill' then perform pg_terminate_backend(pg_backend_pid()); end if;"
         " raise exception 'falha injetada'; end $$");
     for (const Step& step : steps) {
@@ -443,7 +479,7 @@ TEST_F(OrderClosing, AFailingStatementLeavesEverythingAsItWas)
             pcp::test::CheckConnection(db).exec(QStringLiteral("drop trigger fail_here on %1").arg(QLatin1String(step.table)));
             if (kill)
                 reconnect();
-            EXPECT_EQ(closeState(1), QStringLiteral("false//10/0"));
+            EXPECT_EQ(closeState(1), QStringLiteral("f//10/0"));
             EXPECT_EQ(stored("select count(*) from valto_pcp.temp_item_consumo_sem_estoque_sessao"), QStringLiteral("0"));
             EXPECT_TRUE(peer.requests().isEmpty());
         }

@@ -6,6 +6,11 @@
 
 using pcp::db::Session;
 
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 // Order 1 of an 'I' line (input warehouse 20) consumed 5 boxes (warehouse 20,
@@ -34,16 +39,20 @@ protected:
             " (3, 1, 602, 'E', 4, 1, 20, null), (4, 1, 603, 'I', 2, 0, 20, 7)");
     }
 
-    void run(const char* sql) { session->execute(QString::fromUtf8(sql)); }
+    void run(const char* sql)
+    {
+        for (const QString& statement : QString::fromUtf8(sql).split(u';', Qt::SkipEmptyParts))
+            session->execute(statement);
+    }
     QString value(const char* sql) { return session->execute(QString::fromUtf8(sql)).value(0, 0).toString(); }
 
     QString stock() { return value("SELECT string_agg(concat(codigo_material, '@', codigo_almoxarifado, '=', quantidade),"
-                                   " ' ' ORDER BY 1) FROM valto_mat.estoque_material"); }
+                                   " ' ' ORDER BY codigo_material) FROM valto_mat.estoque_material"); }
     QString movements() { return value("SELECT string_agg(concat(codigo_material, '@', codigo_almoxarifado, ':',"
-                                       " operacao, quantidade, '/', id_tabela_pcp_encerramento), ' ' ORDER BY 1)"
+                                       " operacao, quantidade, '/', id_tabela_pcp_encerramento), ' ' ORDER BY codigo_material)"
                                        " FROM valto_mat.movimentacao_estoque"); }
     QString withoutStock() { return value("SELECT string_agg(concat_ws('|', codigo_material, descricao, qtde,"
-                                          " qtde_estoque, codigo_almoxarifado, codigo_unidade_medida), ' ' ORDER BY 1)"
+                                          " qtde_estoque, codigo_almoxarifado, codigo_unidade_medida), ' ' ORDER BY codigo_material)"
                                           " FROM valto_pcp.temp_item_consumo_sem_estoque"); }
 
     pcp::test::TestDatabase database;
@@ -55,7 +64,7 @@ TEST_F(CloseReopenRoutines, ClosingBooksTheConsumedInputsAndReopeningGivesThemBa
     run("SELECT pkg_tabela_pcp.fechar_ordem_producao(1, 0)");
     EXPECT_EQ(value("SELECT concat(data_fechamento IS NOT NULL, usuario_fechamento = valto.usuario())"
                     " FROM valto_pcp.tabela_pcp"),
-              QStringLiteral("truetrue"));
+              QStringLiteral("tt"));
     EXPECT_EQ(movements(), QStringLiteral("600@20:S5/ 601@21:S3/ 603@20:S2/"));
     EXPECT_EQ(stock(), QStringLiteral("600@20=3 601@21=-2 603@20=-2"));
     EXPECT_EQ(withoutStock(), QStringLiteral("601|Etiqueta|3|1|21|UN 603|Tripa|2|0|20|KG"));
@@ -74,7 +83,7 @@ TEST_F(CloseReopenRoutines, AnEndingRowIsClosedWithItsOwnInputs)
     run("SELECT pkg_tabela_pcp.fechar_ordem_producao(1, 7)");
     EXPECT_EQ(value("SELECT concat(t.data_fechamento, '|', e.data_fechamento IS NOT NULL)"
                     " FROM valto_pcp.tabela_pcp t JOIN valto_pcp.tabela_pcp_encerramento e USING (id_tabela_pcp)"),
-              QStringLiteral("|true"));
+              QStringLiteral("|t"));
     EXPECT_EQ(movements(), QStringLiteral("603@20:S2/7"));
     run("SELECT pkg_tabela_pcp.reabrir_ordem_producao(1, 7)");
     EXPECT_EQ(value("SELECT concat(data_fechamento, usuario_fechamento) FROM valto_pcp.tabela_pcp_encerramento"),
