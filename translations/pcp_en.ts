@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>Integration</name>
+    <message>
+        <source>O serviço %1 não respondeu em %2 segundos.</source>
+        <translation>The service %1 did not answer within %2 seconds.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler as autoridades certificadoras do arquivo %1.</source>
+        <translation>The certificate authorities of the file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>URL API não informado.</source>
+        <translation>API URL not given.</translation>
+    </message>
+    <message>
+        <source>403 : Permissão negada</source>
+        <translation>403 : Permission denied</translation>
+    </message>
+    <message>
+        <source>Atenção Json fora do padrão esperado pelo Tellurio ERP! Campos esperados: status e message, por favor verifique!</source>
+        <translation>Attention, JSON not in the format Tellurio ERP expects! Expected fields: status and message, please check!</translation>
+    </message>
+    <message>
+        <source>Não foi localizado a Ordem de Produção %1</source>
+        <translation>Production order %1 was not found</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o item para a Reclassificacao informada: %1</source>
+        <translation>No item was found for the given reclassification: %1</translation>
+    </message>
+</context>
+<context>
     <name>LoadedModule</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
@@ -853,6 +884,45 @@ Ordem de Venda Expedida.</source>
     </message>
 </context>
 <context>
+    <name>pcp::editors::TF_ProgramacaoOrdemProducaoInsumosSemEstoque</name>
+    <message>
+        <source>Insumos Sem Estoque</source>
+        <translation>Inputs Without Stock</translation>
+    </message>
+    <message>
+        <source>Exportar Dados para o Excel</source>
+        <translation>Export Data to Excel</translation>
+    </message>
+    <message>
+        <source>Requisitado</source>
+        <translation>Requested</translation>
+    </message>
+    <message>
+        <source>Estoque (Hoje)</source>
+        <translation>Stock (Today)</translation>
+    </message>
+    <message>
+        <source>Diferença</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UNIT</translation>
+    </message>
+</context>
+<context>
     <name>pcp::entry::AccountingInconsistencyReport</name>
     <message>
         <source>Relação Inconsistências Contabilização</source>
@@ -1627,6 +1697,25 @@ Valid format : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
+    <name>pcp::order::ClosingStep</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Parcial</source>
+        <translation>&amp;Close Partial</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Parcial</source>
+        <translation>&amp;Reopen Partial</translation>
+    </message>
+</context>
+<context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhe</name>
     <message>
         <source>Detalhes Programação de Produção</source>
@@ -1723,14 +1812,6 @@ Valid format : DD/MM/YYYY</translation>
     <message>
         <source>&amp;Reativar Produção</source>
         <translation>&amp;Reactivate Production</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Reabrir</source>
-        <translation>&amp;Reopen</translation>
     </message>
     <message>
         <source>Fechar Ordem de Produção</source>
@@ -2979,10 +3060,6 @@ Date</translation>
         <translation>End</translation>
     </message>
     <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
         <source>&amp;Gerar Consumo</source>
         <translation>&amp;Generate Consumption</translation>
     </message>
@@ -3093,6 +3170,10 @@ Date</translation>
     <message>
         <source>Encerrar/Reativar Produção</source>
         <translation>End/Reactivate Production</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error communicating with the WebHooks </translation>
     </message>
 </context>
 </TS>

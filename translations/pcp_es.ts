@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>Integration</name>
+    <message>
+        <source>O serviço %1 não respondeu em %2 segundos.</source>
+        <translation>El servicio %1 no respondió en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler as autoridades certificadoras do arquivo %1.</source>
+        <translation>No fue posible leer las autoridades certificadoras del archivo %1.</translation>
+    </message>
+    <message>
+        <source>URL API não informado.</source>
+        <translation>URL de la API no informada.</translation>
+    </message>
+    <message>
+        <source>403 : Permissão negada</source>
+        <translation>403 : Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Atenção Json fora do padrão esperado pelo Tellurio ERP! Campos esperados: status e message, por favor verifique!</source>
+        <translation>¡Atención, Json fuera del estándar esperado por Tellurio ERP! Campos esperados: status y message, ¡por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Não foi localizado a Ordem de Produção %1</source>
+        <translation>No se encontró la Orden de Producción %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o item para a Reclassificacao informada: %1</source>
+        <translation>No se encontró el ítem para la Reclasificación informada: %1</translation>
+    </message>
+</context>
+<context>
     <name>LoadedModule</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
@@ -853,6 +884,45 @@ Ordem de Venda Expedida.</source>
     </message>
 </context>
 <context>
+    <name>pcp::editors::TF_ProgramacaoOrdemProducaoInsumosSemEstoque</name>
+    <message>
+        <source>Insumos Sem Estoque</source>
+        <translation>Insumos Sin Stock</translation>
+    </message>
+    <message>
+        <source>Exportar Dados para o Excel</source>
+        <translation>Exportar Datos a Excel</translation>
+    </message>
+    <message>
+        <source>Requisitado</source>
+        <translation>Requerido</translation>
+    </message>
+    <message>
+        <source>Estoque (Hoje)</source>
+        <translation>Stock (Hoy)</translation>
+    </message>
+    <message>
+        <source>Diferença</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+</context>
+<context>
     <name>pcp::entry::AccountingInconsistencyReport</name>
     <message>
         <source>Relação Inconsistências Contabilização</source>
@@ -1627,6 +1697,25 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
+    <name>pcp::order::ClosingStep</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar Parcial</source>
+        <translation>&amp;Cerrar Parcial</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Parcial</source>
+        <translation>&amp;Reabrir Parcial</translation>
+    </message>
+</context>
+<context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhe</name>
     <message>
         <source>Detalhes Programação de Produção</source>
@@ -1723,14 +1812,6 @@ Formato válido : DD/MM/AAAA</translation>
     <message>
         <source>&amp;Reativar Produção</source>
         <translation>&amp;Reactivar Producción</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Reabrir</source>
-        <translation>&amp;Reabrir</translation>
     </message>
     <message>
         <source>Fechar Ordem de Produção</source>
@@ -2979,10 +3060,6 @@ Fecha</translation>
         <translation>Finalizar</translation>
     </message>
     <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
         <source>&amp;Gerar Consumo</source>
         <translation>&amp;Generar Consumo</translation>
     </message>
@@ -3093,6 +3170,10 @@ Fecha</translation>
     <message>
         <source>Encerrar/Reativar Produção</source>
         <translation>Finalizar/Reactivar Producción</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error al comunicar con los WebHooks </translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "closing_step.h"
+
 #include "order_editing.h"
 
 #include "editors/item_editor_host.h"
@@ -61,8 +63,9 @@ public:
     // The list's close-or-reopen routine ('F' closes, 'R' reopens); while
     // the list has none the close button stays hidden.
     std::function<void(QChar action, QToolButton& button)> fechaReabreOrdem;
-    // Whether B_Fechar closes ('F') or reopens ('R') the order; the list sets it.
-    QChar modoFechar = QLatin1Char('F');
+    // Whether B_Fechar closes or reopens the order (or its newest ending row);
+    // the list sets it.
+    ClosingStep modoFechar = ClosingStep::Fechar;
 
     // ---- state other screens read
     QStringList sql_item_pcp;

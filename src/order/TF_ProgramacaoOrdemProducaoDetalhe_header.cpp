@@ -408,7 +408,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick()
 {
     if (!fechaReabreOrdem)
         return;
-    const bool closing = modoFechar != QLatin1Char('R');
+    const bool closing = closes(modoFechar);
     const QString question = text(closing ? FecharPergunta : ReabrirPergunta).arg(row("ID_TABELA_PCP").toString());
     if (module::messages().askYesNo(question, QString()) == module::MessageService::Answer::Yes) {
         try {

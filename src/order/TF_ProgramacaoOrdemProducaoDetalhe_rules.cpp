@@ -535,7 +535,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setTwoWayCaptions()
     b_encerrarOpTendal->setText(b_EncerrarFechamento->text());
     B_LiberarProgramacao->setText(text(releaseUndoes_ ? DesfazerLiberacaoCaption : LiberarOpCaption));
     B_LiberarProgramacao->setToolTip(text(releaseUndoes_ ? DesfazerLiberacaoHint : LiberarOpHint));
-    B_Fechar->setText(text(modoFechar == QLatin1Char('R') ? ReabrirCaption : FecharCaption));
+    B_Fechar->setText(closingCaption(modoFechar));
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::onTabChanged()

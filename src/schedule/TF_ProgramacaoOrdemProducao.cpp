@@ -92,7 +92,6 @@ const char* const CopiarCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_Programac
 const char* const OpMaeCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "N&ova OP Mãe");
 const char* const EncerrarCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Encerrar");
 const char* const InsumosCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Insumos");
-const char* const FecharCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Fechar");
 const char* const GerarConsumoCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Gerar Consumo");
 const char* const LiberarOpCaption = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Liberar OP");
 const char* const LocalizaItem = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "&Localiza");
@@ -227,6 +226,9 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent)
     bindMainTable();
     F_ProgramacaoOrdemProducaoDetalhe = new order::TF_ProgramacaoOrdemProducaoDetalhe(*Q_Empresa, this);
     F_ProgramacaoOrdemProducaoDetalheMae = new mother::TF_ProgramacaoOrdemProducaoDetalheMae(*Q_TabelaMae, *Q_Empresa, this);
+    F_ProgramacaoOrdemProducaoDetalhe->fechaReabreOrdem = [this](QChar action, QToolButton& button) {
+        FecharReabrirOP(action, button);
+    };
     // An order's operation is chosen only while it is created.
     connect(MainTable, &db::Dataset::stateChanged, this, [this](db::DatasetState state) {
         if (state != db::DatasetState::Insert)
@@ -495,6 +497,7 @@ void TF_ProgramacaoOrdemProducao::createToolBarButtons()
     connect(B_Insumos, &QToolButton::clicked, this, [this] { module::runGuarded([this] { B_InsumosClick(); }); });
     connect(btnLiberarOP, &QToolButton::clicked, this, [this] { module::runGuarded([this] { btnLiberarOPClick(); }); });
     connect(B_Encerrar, &QToolButton::clicked, this, [this] { module::runGuarded([this] { B_EncerrarClick(); }); });
+    connect(b_fechar, &QToolButton::clicked, this, [this] { module::runGuarded([this] { b_fecharClick(); }); });
 }
 
 void TF_ProgramacaoOrdemProducao::retranslate()
@@ -514,11 +517,12 @@ void TF_ProgramacaoOrdemProducao::retranslate()
     RadioButton3->setText(text(PausaCaption));
     const QList<QPair<QToolButton*, const char*>> buttons = {
         {b_copiar, CopiarCaption},     {btnOPMae, OpMaeCaption},   {B_Encerrar, EncerrarCaption},
-        {B_Insumos, InsumosCaption},   {b_fechar, FecharCaption},  {SpeedButton1, GerarConsumoCaption},
+        {B_Insumos, InsumosCaption},   {SpeedButton1, GerarConsumoCaption},
         {btnLiberarOP, LiberarOpCaption}};
     for (const auto& [button, caption] : buttons)
         button->setText(text(caption));
     B_Insumos->setToolTip(consumption::text(consumption::InsumosHint));
+    b_fechar->setText(order::closingCaption(b_fecharModo));
     Localiza1->setText(text(LocalizaItem));
     b_SelecionarTodos->setToolTip(text(SelecionarTodosHint));
     b_DesmarcarTodos->setToolTip(text(DesmarcarTodosHint));
@@ -830,6 +834,8 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
     PageControl1->setTabVisible(programmedTab, !industrialised);
     for (QToolButton* button : {B_Encerrar, B_Insumos, b_fechar})
         button->setVisible(industrialised);
+    if (industrialised)
+        setarCaptionBotaoFechar(*b_fechar);
     DBWeekSource1->setActive(!industrialised);
     if (industrialised) {
         cxGrid2DBBandedTableView1->expandAll();
@@ -886,8 +892,10 @@ void TF_ProgramacaoOrdemProducao::B_NovoClick()
 void TF_ProgramacaoOrdemProducao::B_AlteraClick()
 {
     try {
-        if (currentRowIsOrder())
+        if (currentRowIsOrder()) {
+            setarCaptionBotaoFechar(*F_ProgramacaoOrdemProducaoDetalhe->B_Fechar);
             F_ProgramacaoOrdemProducaoDetalhe->AlteraRegistro(*MainTable);
+        }
         else if (MainTable->isActive() && !MainTable->isEmpty()) {
             F_ProgramacaoOrdemProducaoDetalheMae->usuarioFechamento = fieldValue(*MainTable, "USUARIO_FECHAMENTO");
             F_ProgramacaoOrdemProducaoDetalheMae->alteraOpMae(fieldValue(*MainTable, "ID_TABELA_PCP_MAE"),

@@ -3,6 +3,8 @@
 #include "order_activation.h"
 #include "order_selection.h"
 
+#include "order/closing_step.h"
+
 #include "framework/TF_EntryGrid5.h"
 
 #include <QVariant>
@@ -145,6 +147,18 @@ public:
     void cxGrid2DBBandedTableView1Column6PropertiesEditValueChanged(int value);
     void cxGrid2DBBandedTableView1Column7PropertiesEditValueChanged(int value);
     bool OPEncerrada(qint64 vIdTabelaPCP);
+
+    // Closes ('F') or reopens ('R') every ticked order, as b_fechar's caption says.
+    void b_fecharClick();
+    // Closes or reopens the current order, then runs the outside ERP's
+    // resource and undoes the action when the resource fails.
+    void FecharReabrirOP(QChar operacao, QToolButton& btnFechar);
+    // The close or reopen itself with its checks and announcements, in one
+    // transaction; true when it was done.
+    bool FecharReabrirOPOriginal(QChar operacao, QToolButton& btnFechar);
+    // Sets what a close button does next for the current order.
+    void setarCaptionBotaoFechar(QToolButton& pFechar);
+    order::ClosingStep b_fecharModo = order::ClosingStep::Fechar;
     void AtivaDesativaEntrada(const ProductionControl& order, const QString& vMotivo);
     // `destination` (when not 0) takes the order's production in automatically.
     void AtivaDesativaSaida(const ProductionControl& order, const QString& vMotivo, qint64 destination = 0);
@@ -195,6 +209,8 @@ private:
     // After a release walk: the list reloaded at the row that was current,
     // with `stillSelected` ticked again and the selection lists emptied.
     void settleReleaseWalk(const QVariantList& current, const QList<qint64>& stillSelected);
+    order::ClosingStep closingStepOf(const QToolButton& button) const;
+    void setClosingStep(QToolButton& button, order::ClosingStep step);
 };
 
 } // namespace pcp::schedule

@@ -16,6 +16,8 @@ const QMap<QString, QStringList> mayInclude = {
     {QStringLiteral("spreadsheet"), {QStringLiteral("db")}},
     {QStringLiteral("module"), {QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     {QStringLiteral("framework"), {QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
+    // The web-service connection and its documents, called by the closing of orders.
+    {QStringLiteral("integration"), {QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     // The item and raw-material editors work for the detail screen through an interface it implements.
     {QStringLiteral("editors"),
      {QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
@@ -23,7 +25,8 @@ const QMap<QString, QStringList> mayInclude = {
      {QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     // The order's closing tab opens the input consumption.
     {QStringLiteral("order"),
-     {QStringLiteral("consumption"), QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
+     {QStringLiteral("consumption"), QStringLiteral("integration"), QStringLiteral("editors"), QStringLiteral("framework"),
+      QStringLiteral("module"), QStringLiteral("spreadsheet"),
       QStringLiteral("db")}},
     // The mother-order screen shows the slaughter schedule as an order does.
     {QStringLiteral("mother"),
@@ -33,12 +36,13 @@ const QMap<QString, QStringList> mayInclude = {
      {QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     // The list owns the order detail and mother-order screens and the copy dialog.
     {QStringLiteral("schedule"),
-     {QStringLiteral("mother"), QStringLiteral("copy"), QStringLiteral("order"), QStringLiteral("consumption"),
-      QStringLiteral("editors"),
-      QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"), QStringLiteral("db")}},
+     {QStringLiteral("integration"), QStringLiteral("mother"), QStringLiteral("copy"), QStringLiteral("order"),
+      QStringLiteral("consumption"), QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"),
+      QStringLiteral("spreadsheet"), QStringLiteral("db")}},
     {QStringLiteral("entry"),
-     {QStringLiteral("schedule"), QStringLiteral("mother"), QStringLiteral("copy"), QStringLiteral("order"),
-      QStringLiteral("consumption"), QStringLiteral("editors"), QStringLiteral("framework"), QStringLiteral("module"), QStringLiteral("spreadsheet"),
+     {QStringLiteral("integration"), QStringLiteral("schedule"), QStringLiteral("mother"), QStringLiteral("copy"),
+      QStringLiteral("order"), QStringLiteral("consumption"), QStringLiteral("editors"), QStringLiteral("framework"),
+      QStringLiteral("module"), QStringLiteral("spreadsheet"),
       QStringLiteral("db")}},
 };
 

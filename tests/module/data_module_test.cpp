@@ -35,8 +35,8 @@ TEST(DataModule, OwnConnectionsGetTheSessionFormatsAndTheDefaultCompany)
         EXPECT_EQ(own->execute(QStringLiteral("select pkg_valto.get_empresa()")).value(0, 0).toLongLong(), expected);
         EXPECT_EQ(own->execute(QStringLiteral("select current_setting('DateStyle')")).value(0, 0),
                   QStringLiteral("ISO, DMY"));
-        EXPECT_EQ(own->execute(QStringLiteral("select current_user")).value(0, 0), QStringLiteral("postgres"))
-            << "no application role exists here, so none is set";
+        EXPECT_EQ(own->execute(QStringLiteral("select current_user")).value(0, 0), QStringLiteral("valto_user"))
+            << "the module's own connections work as the application role";
         PQfinish(host);
     }
 }

@@ -40,8 +40,14 @@ public:
     void stopFailing(const char* table, bool killed)
     {
         CheckConnection(db_).exec(QStringLiteral("drop trigger fail_here on %1").arg(qualified(table)));
-        if (!killed)
-            return;
+        if (killed)
+            reconnect();
+    }
+
+private:
+    // Gives the data module a new connection after its own was killed.
+    void reconnect()
+    {
         PGconn* lost = reconnection_;
         reconnection_ = db_.openConnection();
         dataModule_.bindHostSession(reconnection_);
@@ -49,7 +55,6 @@ public:
             PQfinish(lost);
     }
 
-private:
     static QString qualified(const char* table)
     {
         const QString name = QLatin1String(table);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "integration_settings.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+namespace pcp::integration {
+
+// One request to a web service.
+struct HttpRequest {
+    QByteArray method; // POST, PUT or DELETE; the body travels with each
+    QUrl url;
+    QString user;
+    QString password;
+    QByteArray body;
+};
+
+// What came back. `status` is the HTTP status when the server answered, 0
+// when it did not (refused, timed out, TLS refused, ...).
+struct HttpAnswer {
+    enum class Failure { None, Refused, TimedOut, Other };
+    int status = 0;
+    QByteArray body;
+    Failure failure = Failure::None;
+    QString errorText; // set when the server did not answer; never holds the password
+};
+
+// Sends the request and waits for its answer on the calling thread, HTTP/1.1
+// with Basic authentication on the first request, no redirect followed, the
+// server's certificate and name verified against the system's authorities
+// and the settings' CA file.
+HttpAnswer sendHttp(const HttpRequest& request, const IntegrationSettings& settings);
+
+} // namespace pcp::integration

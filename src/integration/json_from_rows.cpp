@@ -1,0 +1,56 @@
+#include "json_from_rows.h"
+
+#include "db/decimal.h"
+#include "db/result.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace pcp::integration {
+
+QJsonObject rowObject(const db::Result& rows, int row, const QStringList& skipped)
+{
+    QJsonObject object;
+    for (int column = 0; column < rows.columnCount(); ++column) {
+        const QString name = rows.columnName(column).toLower();
+        if (skipped.contains(name, Qt::CaseInsensitive))
+            continue;
+        const QVariant value = rows.value(row, column);
+        if (value.isNull()) {
+            object.insert(name, QJsonValue::Null);
+            continue;
+        }
+        switch (rows.columnType(column)) {
+        case db::FieldType::Integer:
+            object.insert(name, value.toLongLong());
+            break;
+        case db::FieldType::Numeric:
+            object.insert(name, value.value<db::Decimal>().toDouble());
+            break;
+        case db::FieldType::DateTime:
+            object.insert(name, value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            break;
+        case db::FieldType::Date:
+            object.insert(name, value.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+            break;
+        case db::FieldType::Boolean:
+            object.insert(name, value.toBool());
+            break;
+        case db::FieldType::Text:
+        case db::FieldType::Bytes:
+            object.insert(name, value.toString());
+            break;
+        }
+    }
+    return object;
+}
+
+QJsonArray rowArray(const db::Result& rows, const QStringList& skipped)
+{
+    QJsonArray array;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        array.append(rowObject(rows, row, skipped));
+    return array;
+}
+
+} // namespace pcp::integration
