@@ -21,11 +21,26 @@ for path in incoming:
             parts = line.split('\t')
             if len(parts) != 3:
                 sys.exit('%s:%d: expected Portuguese<TAB>Spanish<TAB>English' % (path, number))
-            portuguese, spanish, english = (part.replace('\\n', '\n') for part in parts)
+            portuguese, spanish, english = (part.replace('\\r', '\r').replace('\\n', '\n') for part in parts)
             known['es'][portuguese] = spanish
             known['en'][portuguese] = english
 
-unfinished = re.compile(r'<source>([^<]*)</source>(\s*)<translation type="unfinished">[^<]*</translation>')
+# lupdate writes control characters such as the carriage return as <byte value="xd"/>.
+ts_text = r'((?:[^<]|<byte value="x[0-9a-fA-F]+"/>)*)'
+unfinished = re.compile(r'<source>' + ts_text + r'</source>(\s*)<translation type="unfinished">' + ts_text
+                        + r'</translation>')
+byte = re.compile(r'<byte value="x([0-9a-fA-F]+)"/>')
+
+
+def from_ts(text):
+    return html.unescape(byte.sub(lambda code: chr(int(code.group(1), 16)), text))
+
+
+def to_ts(text):
+    return re.sub(r'[\x00-\x08\x0b\x0c\x0e-\x1f]|\r', lambda char: '<byte value="x%x"/>' % ord(char.group(0)),
+                  html.escape(text, quote=False))
+
+
 missing = 0
 for language in ('es', 'en'):
     path = os.path.join(root, 'pcp_%s.ts' % language)
@@ -34,13 +49,13 @@ for language in ('es', 'en'):
 
     def fill(match):
         global missing
-        translation = known[language].get(html.unescape(match.group(1)))
+        translation = known[language].get(from_ts(match.group(1)))
         if translation is None:
             missing += 1
-            print('%s: no translation for %r' % (language, html.unescape(match.group(1))))
+            print('%s: no translation for %r' % (language, from_ts(match.group(1))))
             return match.group(0)
         return '<source>%s</source>%s<translation>%s</translation>' % (
-            match.group(1), match.group(2), html.escape(translation, quote=False))
+            match.group(1), match.group(2), to_ts(translation))
 
     text = unfinished.sub(fill, text)
     with open(path, 'w', encoding='utf-8') as ts:

@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Atenção Tipo de Movimentação não informado na Linha de Produção - Aba &quot;Matéria-Prima / Insumos&quot; - Grupo &quot;Insumos&quot;. Por Favor, verifique!</source>
-        <translation>Attention: stock movement type not given on the production line - tab "Matéria-Prima / Insumos" - group "Insumos". Please check!</translation>
+        <translation>Attention: stock movement type not given on the production line - tab &quot;Matéria-Prima / Insumos&quot; - group &quot;Insumos&quot;. Please check!</translation>
     </message>
     <message>
         <source>ATENÇÃO: O Consumo Real do Material %1 deve ser maior que zero!</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>Operação não permitida! <byte value="xd"/>A linha informada no cadastro do produto não é de origem Miúdos, Tendal, Embutidos e Industrializados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not allowed! <byte value="xd"/>The line given in the product record is not of origin Offal, Tendal, Sausages or Processed.</translation>
     </message>
     <message>
         <source>Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha.</source>
@@ -789,7 +789,8 @@
     <message>
         <source>Operação não Permitida!<byte value="xd"/>
 Ordem de Venda Expedida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not Allowed!<byte value="xd"/>
+Sales Order Shipped.</translation>
     </message>
     <message>
         <source>É Necessário informar a ordem de venda! </source>
@@ -2111,7 +2112,7 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;<byte value="xd"/>Deseja informar Lote Abate para a Matéria-Prima %1-%2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! For this PO the Slaughter Lot must be given on the &quot;Raw Material&quot; tab<byte value="xd"/>Do you want to give the Slaughter Lot for Raw Material %1-%2 ?</translation>
     </message>
     <message>
         <source>ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.</source>
@@ -2179,11 +2180,11 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source> Operação não permitida!<byte value="xd"/>É necessário cadastrar o idioma %1 no cadastro de produtos.</source>
-        <translation type="unfinished"></translation>
+        <translation> Operation not allowed!<byte value="xd"/>Language %1 must be registered in the product record.</translation>
     </message>
     <message>
         <source>Não existe Distribuição de Produção cadastrada para a empresa (%1)<byte value="xd"/>Acesse os cadastros de &quot;Ordem de Venda&quot; e &quot;Distribuição de Produção de Venda&quot; para poder continuar.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no Production Distribution registered for company (%1)<byte value="xd"/>Open the &quot;Sales Order&quot; and &quot;Sales Production Distribution&quot; records to continue.</translation>
     </message>
     <message>
         <source>A quantidade distribuida na Ordem de Venda (%1) é menor do que a quantidade a produzir informada(%2)</source>
@@ -2219,7 +2220,7 @@ Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!<byte value="xd"/>Programado: %1 A Programar: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The quantity to produce exceeds the quantity scheduled for this Sales Order!<byte value="xd"/>Scheduled: %1 To Schedule: %2</translation>
     </message>
     <message>
         <source>Não é possível alterar a &quot;Ordem de Venda&quot;, pois já existem itens Produzidos !!!</source>
@@ -2232,7 +2233,8 @@ Valid format : DD/MM/YYYY</translation>
     <message>
         <source>Operação não permitida. Este produto esta bloqueado: <byte value="xd"/>
 Verifique o cadastro de produtos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not allowed. This product is blocked: <byte value="xd"/>
+Check the product record.</translation>
     </message>
     <message>
         <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
@@ -2245,7 +2247,8 @@ Verifique o cadastro de produtos.</source>
     <message>
         <source>Operação não Permitida!<byte value="xd"/>
 Ordem de Venda Expedida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not Allowed!<byte value="xd"/>
+Sales Order Shipped.</translation>
     </message>
     <message>
         <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Produção&quot;.</source>
@@ -2270,7 +2273,8 @@ Ordem de Venda Expedida.</source>
     <message>
         <source>Operação não permitida!<byte value="xd"/>
 Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not allowed!<byte value="xd"/>
+Give a production date on or after %1 (scheduling date minus %2 days)</translation>
     </message>
     <message>
         <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
@@ -2526,7 +2530,7 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!<byte value="xd"/>%1</source>
-        <translation type="unfinished">An input from the technical sheet cannot be deleted!<byte value="xd"/>%1</translation>
+        <translation>An input added by the Technical Sheet cannot be deleted!<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>%1 insumo(s) excluído(s).</source>
@@ -2568,6 +2572,110 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
         <source>Encerrar/Reativar Produção</source>
         <translation>End/Reactivate Production</translation>
     </message>
+    <message>
+        <source>Entidade Terceira</source>
+        <translation>Third-Party Entity</translation>
+    </message>
+    <message>
+        <source>Entidade não cadastrada como Fornecedor ou Cliente!</source>
+        <translation>Entity not registered as Supplier or Customer!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a entidade de terceiro!</source>
+        <translation>The third-party entity must be given!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar as Notas de Remessa!</source>
+        <translation>The Remittance Notes must be given!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Saída.</source>
+        <translation>The Outgoing Note must be given.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta nota já esta lançada para esta O.P!</source>
+        <translation>Attention! This note is already entered for this P.O!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Entrada.</source>
+        <translation>The Incoming Note must be given.</translation>
+    </message>
+    <message>
+        <source>É necessario informar o Tipo de Retorno</source>
+        <translation>The Return Type must be given</translation>
+    </message>
+    <message>
+        <source>Programação da Produção</source>
+        <translation>Production Scheduling</translation>
+    </message>
+    <message>
+        <source>Mod.</source>
+        <translation>Mod.</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Tipo Retorno</source>
+        <translation>Return Type</translation>
+    </message>
+    <message>
+        <source>Cód. Material</source>
+        <translation>Material Code</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Tipo Custo</source>
+        <translation>Cost Type</translation>
+    </message>
+    <message>
+        <source>Aplicado</source>
+        <translation>Applied</translation>
+    </message>
+    <message>
+        <source>Não Aplicado</source>
+        <translation>Not Applied</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Insumos</source>
+        <translation>Inputs</translation>
+    </message>
 </context>
 <context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
@@ -2597,7 +2705,7 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>* Data última movimentação de produção desta O.P.</source>
-        <translation>* Date of this P.O.'s last production movement</translation>
+        <translation>* Date of this P.O.&apos;s last production movement</translation>
     </message>
     <message>
         <source>* As Ordens de Produção selecionadas serão encerradas cada uma na sua Data de Programação.</source>
@@ -3165,7 +3273,7 @@ Date</translation>
     </message>
     <message>
         <source>Atenção! <byte value="xd"/><byte value="xd"/>Selecione uma OP Válida...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! <byte value="xd"/><byte value="xd"/>Select a Valid PO...</translation>
     </message>
     <message>
         <source>Encerrar/Reativar Produção</source>

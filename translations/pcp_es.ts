@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Atenção Tipo de Movimentação não informado na Linha de Produção - Aba &quot;Matéria-Prima / Insumos&quot; - Grupo &quot;Insumos&quot;. Por Favor, verifique!</source>
-        <translation>Atención Tipo de Movimiento no informado en la Línea de Producción - Pestaña "Materia Prima / Insumos" - Grupo "Insumos". ¡Por Favor, verifique!</translation>
+        <translation>Atención Tipo de Movimiento no informado en la Línea de Producción - Pestaña &quot;Materia Prima / Insumos&quot; - Grupo &quot;Insumos&quot;. ¡Por Favor, verifique!</translation>
     </message>
     <message>
         <source>ATENÇÃO: O Consumo Real do Material %1 deve ser maior que zero!</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>Operação não permitida! <byte value="xd"/>A linha informada no cadastro do produto não é de origem Miúdos, Tendal, Embutidos e Industrializados.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no permitida! <byte value="xd"/>La línea informada en el registro del producto no es de origen Menudencias, Tendal, Embutidos e Industrializados.</translation>
     </message>
     <message>
         <source>Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha.</source>
@@ -789,7 +789,8 @@
     <message>
         <source>Operação não Permitida!<byte value="xd"/>
 Ordem de Venda Expedida.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no Permitida!<byte value="xd"/>
+Orden de Venta Expedida.</translation>
     </message>
     <message>
         <source>É Necessário informar a ordem de venda! </source>
@@ -2131,7 +2132,7 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba &quot;Matéria Prima&quot;<byte value="xd"/>Deseja informar Lote Abate para a Matéria-Prima %1-%2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Para esta OP es obligatorio informar Lote Faena en la Pestaña &quot;Materia Prima&quot;<byte value="xd"/>¿Desea informar Lote Faena para la Materia Prima %1-%2 ?</translation>
     </message>
     <message>
         <source>ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique.</source>
@@ -2199,11 +2200,11 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source> Operação não permitida!<byte value="xd"/>É necessário cadastrar o idioma %1 no cadastro de produtos.</source>
-        <translation type="unfinished"></translation>
+        <translation> ¡Operación no permitida!<byte value="xd"/>Es necesario registrar el idioma %1 en el registro de productos.</translation>
     </message>
     <message>
         <source>Não existe Distribuição de Produção cadastrada para a empresa (%1)<byte value="xd"/>Acesse os cadastros de &quot;Ordem de Venda&quot; e &quot;Distribuição de Produção de Venda&quot; para poder continuar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe Distribución de Producción registrada para la empresa (%1)<byte value="xd"/>Acceda a los registros de &quot;Orden de Venta&quot; y &quot;Distribución de Producción de Venta&quot; para poder continuar.</translation>
     </message>
     <message>
         <source>A quantidade distribuida na Ordem de Venda (%1) é menor do que a quantidade a produzir informada(%2)</source>
@@ -2239,7 +2240,7 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!<byte value="xd"/>Programado: %1 A Programar: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La cantidad a producir sobrepasó la cantidad programada para esta Orden de Venta!<byte value="xd"/>Programado: %1 A Programar: %2</translation>
     </message>
     <message>
         <source>Não é possível alterar a &quot;Ordem de Venda&quot;, pois já existem itens Produzidos !!!</source>
@@ -2252,7 +2253,8 @@ Formato válido : DD/MM/AAAA</translation>
     <message>
         <source>Operação não permitida. Este produto esta bloqueado: <byte value="xd"/>
 Verifique o cadastro de produtos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación no permitida. Este producto está bloqueado: <byte value="xd"/>
+Verifique el registro de productos.</translation>
     </message>
     <message>
         <source> Atenção: Quantidade à produzir menor que Quantidade produzida! </source>
@@ -2265,7 +2267,8 @@ Verifique o cadastro de produtos.</source>
     <message>
         <source>Operação não Permitida!<byte value="xd"/>
 Ordem de Venda Expedida.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no Permitida!<byte value="xd"/>
+Orden de Venta Expedida.</translation>
     </message>
     <message>
         <source>Lote não permitido! Utilize lotes que sejam do tipo &quot;Produção&quot;.</source>
@@ -2290,7 +2293,8 @@ Ordem de Venda Expedida.</source>
     <message>
         <source>Operação não permitida!<byte value="xd"/>
 Informe uma data de produção maior ou igual a %1 (data de programação menos %2 dias)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Operación no permitida!<byte value="xd"/>
+Informe una fecha de producción mayor o igual a %1 (fecha de programación menos %2 días)</translation>
     </message>
     <message>
         <source>Atenção! Layout Etiqueta Testeita Padrão não informado! </source>
@@ -2526,7 +2530,7 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     </message>
     <message>
         <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!<byte value="xd"/>%1</source>
-        <translation type="unfinished">¡No está permitido excluir un insumo insertado por la Ficha Técnica!<byte value="xd"/>%1</translation>
+        <translation>¡No está permitido excluir un insumo insertado por la Ficha Técnica!<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>%1 insumo(s) excluído(s).</source>
@@ -2567,6 +2571,110 @@ Informe uma data de produção maior ou igual a %1 (data de programação menos 
     <message>
         <source>Encerrar/Reativar Produção</source>
         <translation>Finalizar/Reactivar Producción</translation>
+    </message>
+    <message>
+        <source>Entidade Terceira</source>
+        <translation>Entidad Tercera</translation>
+    </message>
+    <message>
+        <source>Entidade não cadastrada como Fornecedor ou Cliente!</source>
+        <translation>¡Entidad no registrada como Proveedor o Cliente!</translation>
+    </message>
+    <message>
+        <source>É Necessário informar a entidade de terceiro!</source>
+        <translation>¡Es Necesario informar la entidad de tercero!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar as Notas de Remessa!</source>
+        <translation>¡Es Necesario Informar las Notas de Remesa!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Saída.</source>
+        <translation>Es necesario informar la Nota de Salida.</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta nota já esta lançada para esta O.P!</source>
+        <translation>¡Atención! ¡Esta nota ya está registrada para esta O.P!</translation>
+    </message>
+    <message>
+        <source>É necessario informar a Nota de Entrada.</source>
+        <translation>Es necesario informar la Nota de Entrada.</translation>
+    </message>
+    <message>
+        <source>É necessario informar o Tipo de Retorno</source>
+        <translation>Es necesario informar el Tipo de Retorno</translation>
+    </message>
+    <message>
+        <source>Programação da Produção</source>
+        <translation>Programación de la Producción</translation>
+    </message>
+    <message>
+        <source>Mod.</source>
+        <translation>Mod.</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Tipo Retorno</source>
+        <translation>Tipo Retorno</translation>
+    </message>
+    <message>
+        <source>Cód. Material</source>
+        <translation>Cód. Material</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Tipo Custo</source>
+        <translation>Tipo Costo</translation>
+    </message>
+    <message>
+        <source>Aplicado</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>Não Aplicado</source>
+        <translation>No Aplicado</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Insumos</source>
+        <translation>Insumos</translation>
     </message>
 </context>
 <context>
@@ -3165,7 +3273,7 @@ Fecha</translation>
     </message>
     <message>
         <source>Atenção! <byte value="xd"/><byte value="xd"/>Selecione uma OP Válida...</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! <byte value="xd"/><byte value="xd"/>Seleccione una OP Válida...</translation>
     </message>
     <message>
         <source>Encerrar/Reativar Produção</source>

@@ -1,6 +1,7 @@
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 
 #include "dataset_values.h"
+#include "external_processing_statements.h"
 #include "identification_label_texts.h"
 #include "order_detail_statements.h"
 #include "order_detail_texts.h"
@@ -127,9 +128,9 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     layout->addWidget(PageControl1, 1);
     FirstTabField = DBEditDescricao;
     resize(960, 681);
-    // A raw-material, input or manual closing line is written as soon as it is posted, unless
-    // a save's transaction writes it; items have rules of their own after a post.
-    for (db::Dataset* lines : {Q_MateriaPrima, Q_Insumos, Q_FechamentoManual})
+    // A raw-material, input, manual closing or returned-item line is written as soon as it is
+    // posted, unless a save's transaction writes it; items have rules of their own after a post.
+    for (db::Dataset* lines : {Q_MateriaPrima, Q_Insumos, Q_FechamentoManual, Q_RetornoItens})
         lines->afterPost = [](db::Dataset& posted) {
             if (posted.session().inTransaction())
                 return;
@@ -464,20 +465,6 @@ QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createClosingTab()
     return page;
 }
 
-QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createExternalProcessingTab()
-{
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("tb_BeneficiamentoEx"));
-    cxGridRemessa = grid("cxGridRemessa", new db::DataSource(Q_Remessa, this), page);
-    cxGridRetorno = grid("cxGridRetorno", new db::DataSource(Q_Retorno, this), page);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(label("LabelRemessa", page));
-    layout->addWidget(cxGridRemessa, 1);
-    layout->addWidget(label("LabelRetorno", page));
-    layout->addWidget(cxGridRetorno, 1);
-    return page;
-}
-
 // ---- texts
 
 void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
@@ -525,6 +512,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     b_imprime_etiqueta->setText(text(ImprimeEtiquetaCaption));
     Imprimir1->setText(text(ImprimirMenuItem));
     retranslateMixButtons();
+    retranslateExternalProcessing();
     SpeedButton2->setText(text(ConsumoInsumosCaption));
     SpeedButton2->setToolTip(text(ConsumoInsumosHint));
     b_EncerrarFechamento->setToolTip(text(EncerrarReativarHint));
@@ -603,10 +591,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
                                 column("QUANTIDADE_PROGRAMADA", ProgramadoTitle)});
     cxGridEscalaAbate->setColumns({column("SEQUENCIA", SequenciaTitle), column("NUMERO_LOTE", LoteTitle),
                                    column("PECUARISTA", PecuaristaTitle, 240), quantity});
-    cxGridRemessa->setColumns({column("NOTA_SAIDA", DocumentoTitle), column("DATA_EMISSAO", EmissaoTitle),
-                               column("RAZAO_SOCIAL", RazaoSocialTitle, 300)});
-    cxGridRetorno->setColumns({column("NOTA_ENTRADA", DocumentoTitle), column("DATA_ENTRADA", EntradaTitle),
-                               column("RAZAO_SOCIAL", RazaoSocialTitle, 300)});
+    setExternalProcessingColumns();
 }
 
 } // namespace pcp::order

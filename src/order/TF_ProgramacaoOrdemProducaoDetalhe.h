@@ -260,6 +260,28 @@ public:
     QToolButton* SpeedButton6 = nullptr; // "Exclui Mix Corte"
     void SpeedButton4Click();
     void SpeedButton6Click();
+    // ---- external processing (TF_ProgramacaoOrdemProducaoDetalhe_external_processing.cpp)
+    db::Dataset* Q_RemessaItens = nullptr;
+    db::Dataset* Q_RetornoItens = nullptr;
+    framework::DBEdit* edtEntidadeTerceira = nullptr;
+    QToolButton* btnEntidadeTerceira = nullptr;
+    framework::DBEdit* edtNomeEntidadeTerceira = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // "Inclui Item", remittance
+    QToolButton* SpeedButton3 = nullptr; // "Exclui Item", remittance
+    QToolButton* SpeedButton5 = nullptr; // "Inclui Item", return
+    QToolButton* SpeedButton7 = nullptr; // "Exclui Item", return
+    framework::DataGrid* cxGridRemessaItens = nullptr;
+    framework::DataGrid* cxGridRetornoItens = nullptr;
+    // The outside processor: its code must be an active client or supplier.
+    void edtEntidadeTerceiraExit();
+    void btnEntidadeTerceiraClick();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton5Click();
+    void SpeedButton7Click();
+    // The "Documento" buttons: choose the note of the current remittance or return.
+    void cxGridRemessaNOTA_SAIDAButtonClick();
+    void cxGridRetornoNOTA_ENTRADAButtonClick();
     // ---- inputs (TF_ProgramacaoOrdemProducaoDetalhe_inputs.cpp)
     QToolButton* b_AtualizaInsumos = nullptr;
     QToolButton* b_adicionarInsumo = nullptr;
@@ -345,6 +367,9 @@ private:
     db::UpdateStatements updMateriaPrima_;
     db::UpdateStatements updMixCorte_;
     db::UpdateStatements updInsumos_;
+    db::UpdateStatements updRemessa_;
+    db::UpdateStatements updRetorno_;
+    db::UpdateStatements updRetornoItens_;
     bool tabAreaHidden_ = false;
     // The line lets the user choose the slaughter lot on labels and the order
     // has no produced box yet.
@@ -385,6 +410,23 @@ private:
                              framework::DBLookupComboBox*& closingChoice, framework::DataGrid*& grid);
     QWidget* createClosingTab();
     QWidget* createExternalProcessingTab();
+    void setExternalProcessingColumns();
+    void retranslateExternalProcessing();
+    // Buttons and grids of the tab, as the order's editing and read-only mode allow.
+    void enableExternalProcessing();
+    // The processor stays as it is while the order has remittances.
+    void lockProcessorWhileRemitted();
+    void reopenDocumentItems(db::Dataset& items);
+    void Q_RemessaNewRecord();
+    void Q_RemessaBeforePost();
+    void Q_RetornoNewRecord();
+    void Q_RetornoBeforePost();
+    // Writes the posted or deleted link row (a return with its items' default
+    // cost type) all or nothing, then shows the items again.
+    void storeRemittanceChange();
+    void storeReturnChange();
+    // The order row and pending document rows are stored before a new document.
+    void storePendingBeforeNewDocument();
     QWidget* createSingleGridTab(const char* name, framework::DataGrid*& grid, const char* gridName);
 
     QVariant row(const char* field) const;

@@ -451,7 +451,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::closeEvent(QCloseEvent* event)
     module::runGuarded([this] {
         if (Q_ItemTabelaPCP->isActive() && Q_ItemTabelaPCP->state() == db::DatasetState::Edit)
             Q_ItemTabelaPCP->post();
-        for (db::Dataset* pending : {Q_Insumos, Q_FechamentoManual, Q_Retorno})
+        for (db::Dataset* pending : {Q_Insumos, Q_FechamentoManual, Q_Retorno, Q_RetornoItens})
             if (pending->isActive() && editingState(*pending))
                 pending->post();
     });

@@ -362,6 +362,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
     enableUnlessReadOnly(SpeedButton4, edicao.children);
     enableUnlessReadOnly(SpeedButton6, edicao.children);
     enableInputButtons();
+    enableExternalProcessing();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabMateriaPrima()

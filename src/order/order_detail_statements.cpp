@@ -383,42 +383,6 @@ QStringList manualRawMaterialStatement()
     return lines;
 }
 
-QStringList remittancesStatement()
-{
-    return {
-        QStringLiteral("select %1 r.id_tabela_pcp_rem_benefi, r.id_tabela_pcp, r.sequencial_nota_saida, r.usuario,")
-            .arg(programTag),
-        QStringLiteral("       r.data_criacao, ns.numero_nota nota_saida, ns.data_emissao, ns.situacao,"),
-        QStringLiteral("       case ns.situacao when 'G' then 'Gerada' when 'I' then 'Autorizada' when 'C' then 'Cancelada'"),
-        QStringLiteral("            when 'R' then 'Denegada' else 'Divergente' end descricao_situacao,"),
-        QStringLiteral("       ns.codigo_cliente, c.nome razao_social"),
-        QStringLiteral("  from valto_pcp.tabela_pcp_rem_beneficiamento r"),
-        QStringLiteral("  join valto_mat.nota_saida ns on ns.sequencial_nota_saida = r.sequencial_nota_saida"),
-        QStringLiteral("   and ns.codigo_empresa = :CODIGO_EMPRESA::bigint"),
-        QStringLiteral("  left join valto_fin.cliente c on c.codigo_cliente = ns.codigo_cliente"),
-        QStringLiteral(" where r.id_tabela_pcp = :ID_TABELA_PCP::bigint"),
-        QStringLiteral(" order by r.sequencial_nota_saida, r.id_tabela_pcp_rem_benefi"),
-    };
-}
-
-QStringList returnsStatement()
-{
-    return {
-        QStringLiteral("select %1 r.id_tabela_pcp_ret_benefi, r.id_tabela_pcp, r.sequencial_nota_entrada,").arg(programTag),
-        QStringLiteral("       r.tipo_retorno, r.usuario, r.data_criacao,"),
-        QStringLiteral("       ne.numero_nota nota_entrada, ne.data_entrada, ne.situacao,"),
-        QStringLiteral("       case ne.situacao when 'A' then 'Aberta' when 'C' then 'Cancelada' when 'R' then 'Denegada'"),
-        QStringLiteral("            when 'D' then 'Divergente' when 'V' then 'Advertencia' else 'Fechada' end descricao_situacao,"),
-        QStringLiteral("       ne.codigo_fornecedor, f.nome razao_social"),
-        QStringLiteral("  from valto_pcp.tabela_pcp_ret_beneficiamento r"),
-        QStringLiteral("  join valto_mat.nota_entrada ne on ne.sequencial_nota_entrada = r.sequencial_nota_entrada"),
-        QStringLiteral("   and ne.codigo_empresa = :CODIGO_EMPRESA::bigint"),
-        QStringLiteral("  left join valto_mat.fornecedor f on f.codigo_fornecedor = ne.codigo_fornecedor"),
-        QStringLiteral(" where r.id_tabela_pcp = :ID_TABELA_PCP::bigint"),
-        QStringLiteral(" order by r.sequencial_nota_entrada, r.id_tabela_pcp_ret_benefi"),
-    };
-}
-
 QStringList returnKindsStatement()
 {
     return choices({{"A", "Aplicado"}, {"I", "Não Aplicado"}});

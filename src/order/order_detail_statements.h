@@ -39,11 +39,6 @@ db::UpdateStatements rawMaterialUpdateStatements();
 // and piece number. :ID_TABELA_PCP.
 QStringList manualRawMaterialStatement();
 
-// Outgoing notes that sent the order's goods to the outside processor, and the
-// incoming notes that brought them back. :ID_TABELA_PCP, :CODIGO_EMPRESA.
-QStringList remittancesStatement();
-QStringList returnsStatement();
-
 // Fixed choices as CODIGO, DESCRICAO: kinds of return, cost types of returned
 // note items, species of inputs.
 QStringList returnKindsStatement();

@@ -143,6 +143,15 @@ TEST_F(DemoPlant, EachStateCarriesTheRecordsThatMakeItReal)
         {"with an origin other than the line's process type",
          "SELECT count(*) FROM valto_pcp.tabela_pcp t JOIN valto_pcp.linha_producao l USING (id_linha_producao)"
          " WHERE t.origem <> CASE l.tipo_processo WHEN 'D' THEN 'P' ELSE l.tipo_processo END"},
+        {"sending goods on a note that is no remittance to its processor",
+         "SELECT count(*) FROM valto_pcp.tabela_pcp_rem_beneficiamento r JOIN valto_pcp.tabela_pcp t USING (id_tabela_pcp)"
+         " JOIN valto_mat.nota_saida n USING (sequencial_nota_saida) JOIN valto_fin.cliente c USING (codigo_cliente)"
+         " JOIN valto_ven.pedido p USING (sequencial_pedido) JOIN valto_ven.categoria_pedido cp USING (sequencial_categoria_pedido)"
+         " WHERE c.id_entidade IS DISTINCT FROM t.id_entidade_terceira OR cp.beneficiamento_externo <> 1"
+         " OR n.codigo_empresa <> t.codigo_empresa"},
+        {"with returned items lacking a cost type",
+         "SELECT count(*) FROM valto_pcp.tabela_pcp_ret_beneficiamento r JOIN valto_mat.nota_entrada n USING (sequencial_nota_entrada)"
+         " JOIN valto_nfe.item_nota i USING (id_nota_fiscal) WHERE i.tipo_retorno_producao_externa IS NULL"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scalar(QLatin1String(c.faults)), QStringLiteral("0")) << c.what;

@@ -1,3 +1,4 @@
+#include "order/external_processing_statements.h"
 #include "order/order_detail_statements.h"
 
 #include "module/TDataModule_Library.h"
@@ -88,9 +89,15 @@ TEST_F(OrderDetailStatements, EveryStatementOpensWithTheColumnsTheScreenReads)
          names("ID_PESAGEM_DESOSSA ID_ORDEM_PRODUCAO PESO NUMERO ID_TABELA_PCP CODIGO_PRODUTO QTDE_TOTAL_PESADAS "
                "PROCESSO")},
         {"Q_Remessa", remittancesStatement, orderAndCompany,
-         names("ID_TABELA_PCP_REM_BENEFI SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA DESCRICAO_SITUACAO RAZAO_SOCIAL")},
+         names("ID_TABELA_PCP_REM_BENEFI SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA DESCRICAO_SITUACAO RAZAO_SOCIAL CODIGO "
+               "MODO SEQUENCIAL_CATEGORIA_PEDIDO ID_ENTIDADE_CLIENTE DATA_SAIDA")},
+        {"Q_RemessaItens", remittanceItemsStatement, orderAndCompany,
+         names("SEQUENCIAL_NOTA_SAIDA ID_ITEM_NOTA CODIGO_MATERIAL NOME QUANTIDADE UNIDADE_MEDIDA CFOP")},
         {"Q_Retorno", returnsStatement, orderAndCompany,
-         names("ID_TABELA_PCP_RET_BENEFI SEQUENCIAL_NOTA_ENTRADA TIPO_RETORNO NOTA_ENTRADA DESCRICAO_SITUACAO")},
+         names("ID_TABELA_PCP_RET_BENEFI SEQUENCIAL_NOTA_ENTRADA TIPO_RETORNO NOTA_ENTRADA DESCRICAO_SITUACAO CODIGO "
+               "MODO SEQUENCIAL_CATEGORIA_ENTRADA CODIGO_FORNECEDOR DATA_EMISSAO")},
+        {"Q_RetornoItens", returnItemsStatement, orderAndCompany,
+         names("SEQUENCIAL_NOTA_ENTRADA ID_ITEM_NOTA NOME QUANTIDADE CFOP TIPO_RETORNO_PRODUCAO_EXTERNA")},
         {"Q_TipoRetorno", returnKindsStatement, {}, names("CODIGO DESCRICAO")},
         {"Q_TipoCusto", costKindsStatement, {}, names("CODIGO DESCRICAO")},
         {"Q_EspecieEmbalagem", packagingKindsStatement, {}, names("CODIGO DESCRICAO")},
