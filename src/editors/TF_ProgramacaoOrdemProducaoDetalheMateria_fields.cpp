@@ -108,11 +108,12 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::originRule()
     db::reopen(*Q_DescricaoValorizacaoCusto, {{QStringLiteral("ID_PROCEDENCIA"), origin}});
     const QString method = valuation();
     txtValorizacaoCusto->setText(method);
-    if (method == text(NotaFiscalCompra) || method == text(CustoMedioPonderado)) {
+    if (method == QString::fromUtf8(NotaFiscalCompra) || method == QString::fromUtf8(CustoMedioPonderado)) {
         AdrockDBDateTimeEdit4->setEnabled(true);
         enableField(DBEdit6, b_pesquisarecepcao, true);
         AdrockDBDateTimeEdit4->setFocus(Qt::OtherFocusReason);
-    } else if (method == text(AbateDiaSelecionado) || method == text(AbateDiaAnterior) || method == text(ValorizacaoManual)) {
+    } else if (method == QString::fromUtf8(AbateDiaSelecionado) || method == QString::fromUtf8(AbateDiaAnterior)
+               || method == QString::fromUtf8(ValorizacaoManual)) {
         AdrockDBDateTimeEdit4->setEnabled(true);
         if (lines_.state() != db::DatasetState::Browse) {
             if (blank(line("ID_RECEPCAO_PRODUTO")))

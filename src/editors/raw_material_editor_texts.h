@@ -36,8 +36,6 @@ inline const char* const ObservacaoCaption =
     QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "Observação");
 inline const char* const SifCaption =
     QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "SIF");
-inline const char* const CsnCaption =
-    QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "CSN");
 inline const char* const NumeroCertificadoCaption =
     QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "Número Certificado");
 inline const char* const RastreamentoCaption =
@@ -86,16 +84,6 @@ inline const char* const AdicionarCaption =
     QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "Adicionar");
 inline const char* const ExcluirCaption =
     QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "Excluir");
-inline const char* const NotaFiscalCompra =
-    QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "NOTA FISCAL DE COMPRA");
-inline const char* const AbateDiaSelecionado =
-    QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "ABATE DO DIA SELECIONADO");
-inline const char* const AbateDiaAnterior =
-    QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "ABATE DO DIA ANTERIOR");
-inline const char* const ValorizacaoManual =
-    QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "VALORIZAÇÃO MANUAL");
-inline const char* const CustoMedioPonderado =
-    QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "CUSTO MÉDIO PONDERADO");
 inline const char* const ProdutoForaFamilia =
     QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "Produto não cadastrado para a familia de rendimento! Verifique os Parâmetros do Rendimento(Matéria-Prima).");
 inline const char* const ProdutoInvalido =
@@ -128,9 +116,14 @@ inline const char* const ProcessoNaoLocalizado =
     QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "ATENÇÃO! Processo não localizado. Por favor verifique.");
 inline const char* const SemDireitoVinculos =
     QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "Operação não permitida! Usuário sem permissão para alterar a Matéria-Prima.");
-inline const char* const CodigoTitle =
-    QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "Código");
 inline const char* const DescricaoLookupTitle =
     QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria", "Descrição");
+
+// The valuation methods as the database names them; compared, never translated.
+inline const char* const NotaFiscalCompra = "NOTA FISCAL DE COMPRA";
+inline const char* const AbateDiaSelecionado = "ABATE DO DIA SELECIONADO";
+inline const char* const AbateDiaAnterior = "ABATE DO DIA ANTERIOR";
+inline const char* const ValorizacaoManual = "VALORIZAÇÃO MANUAL";
+inline const char* const CustoMedioPonderado = "CUSTO MÉDIO PONDERADO";
 
 } // namespace pcp::editors::raw_material_editor_texts
