@@ -543,7 +543,11 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::FormShow()
     enableField(edtSif, nullptr, !vProssuiProducao);
     originRule();
     HabilitaCampos(!host_.existePesagemDesossa(line("ID_ORDEM_PRODUCAO")));
-    btnAdicionarLoteAbate->setEnabled(linksWritable());
+    btnAdicionarLoteAbate->setEnabled(true);
+    // Links are written at once: only for a user who may write the line.
+    for (QToolButton* link : {btnAdicionarLoteAbate, btnExcluiLoteAbate, btnAdicionarTerminal, btnExcluirTerminal,
+                              btnSelecionarTodos, btnDesmarcarTodos, btnInverterSelecao})
+        link->setEnabled(link->isEnabled() && linksWritable());
     edtLinhaAbate->setEnabled(true);
     btnLinhaAbate->setEnabled(true);
 

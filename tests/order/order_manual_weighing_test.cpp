@@ -1,32 +1,14 @@
-#include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
-
-#include "schedule/TF_ProgramacaoOrdemProducao.h"
+#include "order_screen_fixture.h"
 
 #include "editors/TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual.h"
 
 #include "framework/DBEdit.h"
-#include "framework/DBLookupComboBox.h"
-#include "framework/TF_PesquisaGlobal5.h"
 
-#include "module/TDataModule_Library.h"
-#include "module/handler_guard.h"
-
-#include "db/dataset.h"
 #include "db/decimal.h"
 #include "db/eabort.h"
-#include "db/session.h"
-
-#include "support/scripted_message_service.h"
-#include "support/test_application.h"
-#include "support/test_database.h"
 
 #include <QGroupBox>
-#include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 using Detail = pcp::order::TF_ProgramacaoOrdemProducaoDetalhe;
 using Dialog = pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
@@ -34,36 +16,22 @@ using Answer = pcp::module::MessageService::Answer;
 
 namespace {
 
-// A deboning line weighing by hand, its order 1 with raw-material line 100
-// (3 pieces of P1) and a production lot 01 of the company.
-class ManualWeighing : public ::testing::Test {
+// Line 1 weighs by hand; its order 1 has raw-material line 100 (3 pieces of
+// P1), and the company a production lot 01.
+class ManualWeighing : public OrderScreen {
 protected:
     void SetUp() override
     {
-        dataModule.bindHostSession(db.connection());
-        pcp::module::setUnhandledExceptionHandler(
-            [this](const std::exception& error) { errors << QString::fromUtf8(error.what()); });
-        lookup = std::make_unique<pcp::framework::TF_PesquisaGlobal5>();
-        pcp::framework::registerF_PesquisaGlobal5(lookup.get());
+        OrderScreen::SetUp();
         for (const char* sql : {
-                 "insert into valto_fis.empresa (codigo_empresa, razao_social) values (1, 'Frigorífico')",
-                 "insert into valto.usuario_empresa values (valto.usuario(), 1)",
-                 "select pkg_valto.set_empresa(1)",
                  "insert into valto.config_valto (versao_controle_estoque, utiliza_rendimento) values (2, 0)",
-                 "insert into valto_pcp.parametros (codigo_empresa, finaliza_ordem_automatico, usa_ordem_producao_generica)"
-                 " values (1, 1, 0)",
                  "insert into valto_mat.material (codigo_material, nome, tipo_material) values (1, 'Carcaça', 'M')",
                  "insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material)"
                  " values (1, 'P1', 'Carcaça', 1)",
                  "insert into valto_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao, codigo_empresa, operacao)"
                  " values (1, '01', 'Produção', 1, 'PR')",
                  "insert into valto_pcp.procedencia values (3, 'Manual', 'MAN')",
-                 "insert into valto_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo,"
-                 " pesagem, operacao_producao, forma_entrada_padrao) values (10, 1, 'Desossa', 'D', 1, 1, 'M')",
-                 "insert into valto_pcp.usuario_linha_producao values (10, valto.usuario())",
-                 "insert into valto_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, data_programacao,"
-                 " descricao, prioridade, origem, operacao, situacao, liberado, quantidade)"
-                 " values (1, 1, 10, valto.sysdate()::date, 'Ordem 1', 1, 'P', 'P', 'A', 0, 10)",
+                 "update valto_pcp.linha_producao set forma_entrada_padrao = 'M'",
                  "insert into valto_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa,"
                  " sequencial_produto, quantidade, id_procedencia, id_parametro_lote, data, sobra)"
                  " values (100, 1, 1, 1, 3, 3, 1, valto.sysdate()::date, 0)",
@@ -71,32 +39,14 @@ protected:
             run(sql);
     }
 
-    void TearDown() override
-    {
-        pcp::framework::registerF_PesquisaGlobal5(nullptr);
-        pcp::module::setUnhandledExceptionHandler(nullptr);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    }
-
-    void run(const char* sql) { dataModule.Database1().execute(QString::fromUtf8(sql)); }
-    QString stored(const char* sql) const { return pcp::test::CheckConnection(db).scalar(QString::fromUtf8(sql)); }
-
     // Opens the weighing dialog on order 1 and runs `act` on it while it is shown.
     void weigh(const std::function<void(Detail&, Dialog&)>& act)
     {
-        auto list = std::make_unique<pcp::schedule::TF_ProgramacaoOrdemProducao>();
-        list->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
-        list->DBLookupComboBox1->setKeyValue(10);
-        list->B_LocalizaClick();
-        ASSERT_TRUE(list->MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
         bool opened = false;
-        messages.queueModal([&](QWidget& window) {
-            auto& detail = dynamic_cast<Detail&>(window);
-            detail.show();
+        onOrder([&](Detail& detail) {
             EXPECT_TRUE(detail.gbMateriaPrimaManual->isVisible());
-            messages.queueModal([&](QWidget& dialogWindow) {
-                auto& dialog = dynamic_cast<Dialog&>(dialogWindow);
+            messages.queueModal([&](QWidget& window) {
+                auto& dialog = dynamic_cast<Dialog&>(window);
                 dialog.show();
                 opened = true;
                 act(detail, dialog);
@@ -105,10 +55,7 @@ protected:
                 return 0;
             });
             detail.btnAdicionaMateriaPrimaManual->click();
-            detail.hide();
-            return 0;
         });
-        pcp::module::runGuarded([&] { list->B_AlteraClick(); });
         EXPECT_TRUE(opened) << "the weighing dialog was not opened";
     }
 
@@ -129,12 +76,6 @@ protected:
         dialog.edtProdutoExit();
     }
 
-    const bool applicationReady = [] { pcp::test::ensureApplication(); return true; }();
-    pcp::test::TestDatabase db;
-    pcp::module::TDataModule_Library dataModule{QString()};
-    ScriptedMessageService messages;
-    std::unique_ptr<pcp::framework::TF_PesquisaGlobal5> lookup;
-    QStringList errors;
 };
 
 TEST_F(ManualWeighing, WeighingsGoInSeriesUpToTheLinesPieces)

@@ -1,32 +1,12 @@
-#include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
-
-#include "schedule/TF_ProgramacaoOrdemProducao.h"
+#include "order_screen_fixture.h"
 
 #include "editors/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
 
-#include "framework/DBEdit.h"
-#include "framework/DBLookupComboBox.h"
-#include "framework/TF_PesquisaGlobal5.h"
-
-#include "module/TDataModule_Library.h"
-#include "module/handler_guard.h"
-
-#include "db/dataset.h"
 #include "db/eabort.h"
-#include "db/session.h"
-
-#include "support/scripted_message_service.h"
-#include "support/test_application.h"
-#include "support/test_database.h"
 
 #include <QPair>
 #include <QRegularExpression>
-#include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 using Detail = pcp::order::TF_ProgramacaoOrdemProducaoDetalhe;
 using Editor = pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria;
@@ -35,27 +15,21 @@ using Answer = pcp::module::MessageService::Answer;
 
 namespace {
 
-// A deboning line 10 of company 1 and its order 1 for today, origins valued by
-// invoice (1), by the day's slaughter (2) and by hand (3), products P1 and P2
-// and a production lot; raw-material line 100 of order 1 (P1, hand-valued,
-// slaughtered yesterday) passes every rule, and each case spoils what it checks.
-class RawMaterial : public ::testing::Test {
+// Deboning line 1 of company 1 and its order 1 for today, a slaughter line 20,
+// origins valued by invoice (1), by the day's slaughter (2) and by hand (3),
+// products P1 and P2 and production lots; raw-material line 100 of order 1
+// (P1, hand-valued, slaughtered yesterday) passes every rule, and each case
+// spoils what it checks.
+class RawMaterial : public OrderScreen {
 protected:
     void SetUp() override
     {
-        dataModule.bindHostSession(db.connection());
-        pcp::module::setUnhandledExceptionHandler(
-            [this](const std::exception& error) { errors << QString::fromUtf8(error.what()); });
-        lookup = std::make_unique<pcp::framework::TF_PesquisaGlobal5>();
-        pcp::framework::registerF_PesquisaGlobal5(lookup.get());
+        OrderScreen::SetUp();
         for (const char* sql : {
-                 "insert into valto_fis.empresa (codigo_empresa, razao_social, sif) values (1, 'Frigorífico', '1234'),"
-                 " (2, 'Outra', null)",
-                 "insert into valto.usuario_empresa values (valto.usuario(), 1)",
-                 "select pkg_valto.set_empresa(1)",
+                 "update valto_fis.empresa set sif = '1234'",
+                 "insert into valto_fis.empresa (codigo_empresa, razao_social) values (2, 'Outra')",
                  "insert into valto.config_valto (versao_controle_estoque, utiliza_rendimento) values (1, 0)",
-                 "insert into valto_pcp.parametros (codigo_empresa, finaliza_ordem_automatico, usa_ordem_producao_generica,"
-                 " localiza_materia_prima_desossa, controla_producao_terminal) values (1, 1, 0, 1, 1)",
+                 "update valto_pcp.parametros set localiza_materia_prima_desossa = 1, controla_producao_terminal = 1",
                  "insert into valto_mat.unidade_medida values ('KG', 'Quilograma')",
                  "insert into valto_mat.material (codigo_material, nome, tipo_material) values (1, 'Dianteiro', 'M'),"
                  " (2, 'Traseiro', 'M')",
@@ -64,13 +38,9 @@ protected:
                  "insert into valto_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao, codigo_empresa, operacao)"
                  " values (1, '01', 'Produção', 1, 'PR'), (2, '02', 'Reprocesso', 1, 'RP'), (3, '03', 'Outra', 2, 'PR')",
                  "insert into valto_pcp.procedencia values (1, 'Compra', 'NF'), (2, 'Abate', 'AB'), (3, 'Manual', 'MAN')",
-                 "insert into valto_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo,"
-                 " pesagem, operacao_producao, utiliza_un_medida_insumo_cons, dias_limite_data_abate)"
-                 " values (10, 1, 'Desossa', 'D', 1, 1, 1, 2), (20, 1, 'Abate', 'M', 1, 1, 0, 0)",
-                 "insert into valto_pcp.usuario_linha_producao values (10, valto.usuario())",
-                 "insert into valto_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, data_programacao,"
-                 " descricao, prioridade, origem, operacao, situacao, liberado, quantidade)"
-                 " values (1, 1, 10, valto.sysdate()::date, 'Ordem 1', 1, 'P', 'P', 'A', 0, 10)",
+                 "update valto_pcp.linha_producao set utiliza_un_medida_insumo_cons = 1, dias_limite_data_abate = 2",
+                 "insert into valto_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo)"
+                 " values (20, 1, 'Abate', 'M')",
                  "insert into valto_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa,"
                  " sequencial_produto, codigo_unidade_medida, quantidade, id_procedencia, id_parametro_lote, data,"
                  " data_abate, sif, situacao, sobra, ignora_pesagem_conferencia, ignora_leitura_etiqueta)"
@@ -79,18 +49,6 @@ protected:
             run(sql);
     }
 
-    void TearDown() override
-    {
-        pcp::framework::registerF_PesquisaGlobal5(nullptr);
-        pcp::module::setUnhandledExceptionHandler(nullptr);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    }
-
-    void run(const QString& sql) { dataModule.Database1().execute(sql); }
-    void run(const char* sql) { run(QString::fromUtf8(sql)); }
-    QString stored(const QString& sql) const { return pcp::test::CheckConnection(db).scalar(sql); }
-    QString stored(const char* sql) const { return stored(QString::fromUtf8(sql)); }
-
     void addItem(int id, const QString& columns = {})
     {
         run(QStringLiteral("insert into valto_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa,"
@@ -98,28 +56,6 @@ protected:
                 .arg(id));
         if (!columns.isEmpty())
             run(QStringLiteral("update valto_pcp.item_tabela_pcp set %1 where id_item_tabela_pcp = %2").arg(columns).arg(id));
-    }
-
-    // Opens order 1 in the detail screen through the schedule list and runs `act` while it is shown.
-    void onDetail(const std::function<void(Detail&)>& act)
-    {
-        auto list = std::make_unique<pcp::schedule::TF_ProgramacaoOrdemProducao>();
-        list->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
-        list->DBLookupComboBox1->setKeyValue(10);
-        list->B_LocalizaClick();
-        ASSERT_TRUE(list->MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
-        bool shown = false;
-        messages.queueModal([&](QWidget& window) {
-            auto& detail = dynamic_cast<Detail&>(window);
-            detail.show();
-            shown = true;
-            act(detail);
-            detail.hide();
-            return 0;
-        });
-        pcp::module::runGuarded([&] { list->B_AlteraClick(); });
-        EXPECT_TRUE(shown) << "the detail screen was not opened";
     }
 
     static void setField(pcp::db::Dataset& rows, const char* field, const QVariant& value)
@@ -132,12 +68,6 @@ protected:
         return rows.fieldByName(QString::fromLatin1(name)).value();
     }
 
-    const bool applicationReady = [] { pcp::test::ensureApplication(); return true; }();
-    pcp::test::TestDatabase db;
-    pcp::module::TDataModule_Library dataModule{QString()};
-    ScriptedMessageService messages;
-    std::unique_ptr<pcp::framework::TF_PesquisaGlobal5> lookup;
-    QStringList errors;
     // The data module's connection after a killed one; the test's database drops it with itself.
     PGconn* reconnection = nullptr;
 };
@@ -156,7 +86,7 @@ TEST_F(RawMaterial, ANewLineStartsFromTheOrderAndALeftoverTakesTheRawMaterialsSi
     const Case cases[] = {{"raw material", false, 0, 0, QString()}, {"leftover", true, 1, 1, QStringLiteral("77")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        onDetail([&](Detail& detail) {
+        onOrder([&](Detail& detail) {
             if (c.leftover)
                 detail.PageControl1->setCurrentWidget(detail.TabSobra);
             bool opened = false;
@@ -193,7 +123,7 @@ TEST_F(RawMaterial, AReclassificationOrderTakesOneOriginLine)
 {
     run("update valto_pcp.linha_producao set operacao_reclassificacao = 1");
     run("update valto_pcp.tabela_pcp set operacao = 'C'");
-    onDetail([&](Detail& detail) {
+    onOrder([&](Detail& detail) {
         detail.b_addMateria->click();
         ASSERT_FALSE(messages.shown().isEmpty());
         EXPECT_EQ(messages.shown().last().text,
@@ -229,7 +159,7 @@ TEST_P(RawMaterialPost, IsRefusedWithItsMessageAndTheRowStaysInEdit)
     const QString before = stored("select row(op.*)::text from valto_pcp.ordem_producao op where id_ordem_producao = 100");
     const QString items = stored("select coalesce(string_agg(row(i.data_abate, i.sif, i.rastreabilidade)::text, ' '), '-')"
                                  " from valto_pcp.item_tabela_pcp i");
-    onDetail([&](Detail& detail) {
+    onOrder([&](Detail& detail) {
         pcp::db::Dataset& line = *detail.Q_MateriaPrima;
         ASSERT_TRUE(line.locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {100}));
         line.edit();
@@ -379,7 +309,7 @@ TEST_F(RawMaterial, ADivergentReceivingOrderIsRefusedAndNotKept)
     run("insert into valto_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, sequencial_produto,"
         " quantidade, id_procedencia, id_parametro_lote, id_recepcao_produto, sobra)"
         " values (101, 1, 1, 2, 1, 3, 1, 5, 0)");
-    onDetail([&](Detail& detail) {
+    onOrder([&](Detail& detail) {
         pcp::db::Dataset& line = *detail.Q_MateriaPrima;
         ASSERT_TRUE(line.locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {101}));
         line.edit();
@@ -399,7 +329,7 @@ TEST_F(RawMaterial, AStoredSlaughterDateGoesToEveryItemWithItsTraceability)
 {
     addItem(1);
     addItem(2, QStringLiteral("data_abate = '2020-01-01', sif = '1'"));
-    onDetail([&](Detail& detail) {
+    onOrder([&](Detail& detail) {
         pcp::db::Dataset& line = *detail.Q_MateriaPrima;
         ASSERT_TRUE(line.locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {100}));
         line.edit();
@@ -423,7 +353,7 @@ TEST_F(RawMaterial, TheLineAndTheItemsAreWrittenTogetherOrNotAtAll)
         " raise exception 'falha injetada'; end $$");
     run("create trigger fail_here before update on valto_pcp.item_tabela_pcp for each statement"
         " execute function public.fail_here()");
-    onDetail([&](Detail& detail) {
+    onOrder([&](Detail& detail) {
         pcp::db::Dataset& line = *detail.Q_MateriaPrima;
         ASSERT_TRUE(line.locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {100}));
         line.edit();
@@ -471,7 +401,7 @@ TEST_F(RawMaterial, ALineWithWhatHangsFromItIsNotDeleted)
          QStringLiteral("delete from valto_pcp.historico_horas_tabela_pcp"), BoxKind::Error,
          QStringLiteral("Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.")},
     };
-    onDetail([&](Detail& detail) {
+    onOrder([&](Detail& detail) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             run(c.setup);
@@ -502,7 +432,7 @@ TEST_F(RawMaterial, DeletingALineRemovesItsDestinationsWithItOrNothing)
         run(QStringLiteral("create trigger fail_here before delete on valto_pcp.ordem_producao for each statement"
                            " execute function public.fail_here('%1')")
                 .arg(QLatin1String(kill ? "kill" : "raise")));
-        onDetail([&](Detail& detail) {
+        onOrder([&](Detail& detail) {
             messages.queueAnswer(Answer::Yes);
             detail.b_excluiMateria->click();
         });
@@ -515,7 +445,7 @@ TEST_F(RawMaterial, DeletingALineRemovesItsDestinationsWithItOrNothing)
             dataModule.bindHostSession(reconnection);
         }
     }
-    onDetail([&](Detail& detail) {
+    onOrder([&](Detail& detail) {
         messages.queueAnswer(Answer::Yes);
         detail.b_excluiMateria->click();
         EXPECT_TRUE(detail.Q_MateriaPrima->isEmpty());
@@ -532,7 +462,7 @@ TEST_F(RawMaterial, RegeneratingFollowsTheItemsSheetsAndSetsTheOrderQuantity)
     run("insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material)"
         " values (3, 'P3', 'Picanha', 3)");
     addItem(1, QStringLiteral("sequencial_produto = 3, quantidade_produzir = 40"));
-    onDetail([&](Detail& detail) {
+    onOrder([&](Detail& detail) {
         messages.queueAnswer(Answer::Yes);
         detail.B_AtualizaMateriaPrima->click();
         EXPECT_EQ(messages.shown().last().text,
@@ -576,7 +506,7 @@ TEST_F(RawMaterial, AUserWithoutTheUpdateRightCannotChangeTheLinks)
     run("insert into valto_pcp.parametro_balanca (id_parametro_balanca, descricao, utiliza_terminal_desossa)"
         " values (1, 'Balança 1', 1)");
     run("insert into valto.direito_usuario_tela values (valto.usuario(), 'F_ProgramacaoOrdemProducao', 0, 1, 0)");
-    onDetail([&](Detail& detail) {
+    onOrder([&](Detail& detail) {
         ASSERT_TRUE(detail.Q_MateriaPrima->locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {100}));
         messages.queueModal([&](QWidget& window) {
             auto& editor = dynamic_cast<Editor&>(window);
