@@ -846,6 +846,260 @@ Sales Order Shipped.</translation>
     </message>
 </context>
 <context>
+    <name>pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria</name>
+    <message>
+        <source>Detalhes Matéria-Prima</source>
+        <translation>Raw Material Details</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Valorização do Custo</source>
+        <translation>Cost Valuation</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <source>Linha Produção Abate</source>
+        <translation>Slaughter Line</translation>
+    </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Receiving Order</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Número Certificado</source>
+        <translation>Certificate Number</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento</source>
+        <translation>Tracing ID</translation>
+    </message>
+    <message>
+        <source>Produto Rastreado</source>
+        <translation>Traced Product</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data Validade</source>
+        <translation>Expiry Date</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Exceção</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Leftover</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem de Conferência</source>
+        <translation>Ignore Check Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura Etiqueta</source>
+        <translation>Ignore Label Reading</translation>
+    </message>
+    <message>
+        <source>Procedências Permitidas</source>
+        <translation>Allowed Destinations</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Descricao</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Linha de Produção Abate</source>
+        <translation>Slaughter Line</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Pecuárista</source>
+        <translation>Cattle Farmer</translation>
+    </message>
+    <message>
+        <source>Maquina Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado para a familia de rendimento! Verifique os Parâmetros do Rendimento(Matéria-Prima).</source>
+        <translation>Product not registered for the yield family! Check the yield parameters (raw material).</translation>
+    </message>
+    <message>
+        <source>Produto inválido ou não cadastrado! Verifique.</source>
+        <translation>Invalid or unregistered product! Check.</translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>Lot not registered!</translation>
+    </message>
+    <message>
+        <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>Receiving order not registered or not of the production order&apos;s company!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o produto!</source>
+        <translation>Attention! Give the product!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o produto.</source>
+        <translation>Attention! Give the product.</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento não encontrado no Sistema para essa Recepção e Produto informado! Verifique.</source>
+        <translation>Tracing ID not found for this receiving order and product! Check.</translation>
+    </message>
+    <message>
+        <source>Atenção, informe a data do Abate!</source>
+        <translation>Attention, give the slaughter date!</translation>
+    </message>
+    <message>
+        <source>Atenção, informe a Linha Produção Abate!</source>
+        <translation>Attention, give the slaughter line!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Linha de Abate para Selecionar os Lotes</source>
+        <translation>The slaughter line must be given to choose the lots</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Data de Abate para Selecionar os Lotes</source>
+        <translation>The slaughter date must be given to choose the lots</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>Delete the selected record(s)?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Exitem etiquetas produzidas com este Lote Abate nesta Ordem de Produção!</source>
+        <translation>Operation not allowed! Labels were produced with this slaughter lot in this production order!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Process not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário sem permissão para alterar a Matéria-Prima.</source>
+        <translation>Operation not allowed! The user may not change the raw material.</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual</name>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Número(Sequencia)</source>
+        <translation>Number(Sequence)</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>This product is not a raw material of this production order! Check!</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família %1!</source>
+        <translation>This lot does not belong to family %1!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
     <name>pcp::editors::TF_ProgramacaoOrdemProducaoDetalheTara</name>
     <message>
         <source>Detalhes Programação de Produção - Tara</source>
@@ -2675,6 +2929,238 @@ Give a production date on or after %1 (scheduling date minus %2 days)</translati
     <message>
         <source>Insumos</source>
         <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Inclui Matéria-Prima</source>
+        <translation>Add Raw Material</translation>
+    </message>
+    <message>
+        <source>Altera Matéria-Prima</source>
+        <translation>Change Raw Material</translation>
+    </message>
+    <message>
+        <source>Exclui Matéria-Prima</source>
+        <translation>Delete Raw Material</translation>
+    </message>
+    <message>
+        <source>Inclui Sobra</source>
+        <translation>Add Leftover</translation>
+    </message>
+    <message>
+        <source>Altera Sobra</source>
+        <translation>Change Leftover</translation>
+    </message>
+    <message>
+        <source>Exclui Sobra</source>
+        <translation>Delete Leftover</translation>
+    </message>
+    <message>
+        <source>.:: Informação ::.</source>
+        <translation>.:: Information ::.</translation>
+    </message>
+    <message>
+        <source>.:: Advertência  ::.</source>
+        <translation>.:: Warning  ::.</translation>
+    </message>
+    <message>
+        <source>Excluir!</source>
+        <translation>Delete!</translation>
+    </message>
+    <message>
+        <source>Atenção! Para reclassificação de Produtos só é permitido um produto de origem para cada Ordem de Produção!</source>
+        <translation>Attention! Product reclassification allows only one origin product per Production Order!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data de Abate da Pesagem Matéria-Prima não pode ser alterada, existe pesagem da Desossa!</source>
+        <translation>Attention! The raw material&apos;s slaughter date cannot be changed, there are deboning weighings!</translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar a Data de Abate, existem lotes de abate informados!</source>
+        <translation>Changing the slaughter date is not allowed, slaughter lots were given!</translation>
+    </message>
+    <message>
+        <source>Existem itens à produzir com &quot;data de abate&quot; diferentes.<byte value="xd"/>Acerte os itens para deixar com uma data de abate única!</source>
+        <translation>There are items to produce with different &quot;slaughter dates&quot;.<byte value="xd"/>Correct the items so that they have a single slaughter date!</translation>
+    </message>
+    <message>
+        <source>A &quot;data de abate&quot; informada é diferente da cadastrada nos itens à serem produzidos.<byte value="xd"/>Todos os itens possuem data de abate &quot;%1&quot;!</source>
+        <translation>The &quot;slaughter date&quot; given differs from the one of the items to produce.<byte value="xd"/>All items have slaughter date &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada. Por favor Verifique!</source>
+        <translation>Operation not performed! The slaughter date was not given. Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Procedência não foi informada.</source>
+        <translation>Operation not performed! The origin was not given.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Ordem de Recebimento deve ser informada.</source>
+        <translation>Operation not performed! The receiving order must be given.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data do Abate deve ser informada.</source>
+        <translation>Operation not performed! The slaughter date must be given.</translation>
+    </message>
+    <message>
+        <source>Atenção, informe a data do Abate!</source>
+        <translation>Attention, give the slaughter date!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>The product must be given!</translation>
+    </message>
+    <message>
+        <source>Produto inválido ou não cadastrado! Verifique.</source>
+        <translation>Invalid or unregistered product! Check.</translation>
+    </message>
+    <message>
+        <source>Produto Informado já Cadastrado para Esta O.P.</source>
+        <translation>Product already registered for this P.O.</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família %1!</source>
+        <translation>This lot does not belong to family %1!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Lote!</source>
+        <translation>The lot must be given!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar somente um dos campos &quot;Ignorar Pesagem Conferência&quot; ou &quot;Ignorar Leitura Etiqueta&quot;!</source>
+        <translation>Operation not allowed! Tick only one of &quot;Ignore Check Weighing&quot; or &quot;Ignore Label Reading&quot;!</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A Data do Abate tem que ser maior ou igual a %1</source>
+        <translation>OPERATION NOT ALLOWED! The slaughter date must be on or after %1</translation>
+    </message>
+    <message>
+        <source>Necessário informar o campo Ordem Recebimento!</source>
+        <translation>The Receiving Order field must be given!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P já possui uma Matéria-Prima com a Ordem de Recebimento ( %1 ), divergente da que esta inserindo!</source>
+        <translation>Operation not allowed! This P.O. already has raw material with receiving order ( %1 ), different from the one being entered!</translation>
+    </message>
+    <message>
+        <source>Atenção é Obrigatório informar o ID Rastreamento para Ordens de Recebimento com Rastreabilidade Produto Acabado! Verifique.</source>
+        <translation>Attention, the tracing ID is required for receiving orders with finished-product traceability! Check.</translation>
+    </message>
+    <message>
+        <source>Atenção! O ID Rastreamento não possui saldo a produzir</source>
+        <translation>Attention! The tracing ID has no balance left to produce</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento não pode ser diferente do Inserido Inicialmente ( %1 ) ! Verifique.</source>
+        <translation>The tracing ID cannot differ from the one first entered ( %1 )! Check.</translation>
+    </message>
+    <message>
+        <source>Produto informado no Rastreamento divergênte do produto da Matéria-Prima! Verifique.</source>
+        <translation>The traced product differs from the raw material&apos;s product! Check.</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento não cadastrado para a Ordem Recebimento Informado! Verifique.</source>
+        <translation>Tracing ID not registered for the receiving order given! Check.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Quantidade&quot; aceita somente valores de 0 a 999.999.999.</source>
+        <translation>Attention! The &quot;Quantity&quot; field accepts only values from 0 to 999,999,999.</translation>
+    </message>
+    <message>
+        <source>Necessário excluir os Itens</source>
+        <translation>The items must be deleted</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Lotes Vinculados a Matéria-Prima</source>
+        <translation>The slaughter lots linked to the raw material must be removed</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Terminais Vinculados a Matéria-Prima</source>
+        <translation>The terminals linked to the raw material must be removed</translation>
+    </message>
+    <message>
+        <source>Atenção! Pesagem Matéria-Prima não pode ser excluída, existe pesagem da Desossa!</source>
+        <translation>Attention! The raw material cannot be deleted, there are deboning weighings!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar as Matérias-Primas?</source>
+        <translation>Update the raw material?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar as Matérias-Primas pois o(s) Produto(s) <byte value="xd"/>%1<byte value="xd"/> não possuem Ficha Técnica.</source>
+        <translation>The raw material could not be generated because product(s) <byte value="xd"/>%1<byte value="xd"/> have no technical sheet.</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignore Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignore Reading</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Lot Description</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Receiving Code</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Ordem de Produção já está com a Produção Encerrada. Por favor verifique.</source>
+        <translation>Operation not allowed! This production order&apos;s production is already closed. Please check.</translation>
+    </message>
+    <message>
+        <source>Este produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>This product is not a raw material of this production order! Check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Já foi informado a quantidade total de peças para a Matéria-Prima %1.</source>
+        <translation>ATTENTION!  The total number of pieces of raw material %1 was already weighed.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Peso&quot; aceita somente valores acima de 0 até 999.999,999 kg, com até 3 casas decimais.</source>
+        <translation>Attention! The &quot;Weight&quot; field accepts only values above 0 up to 999,999.999 kg, with up to 3 decimals.</translation>
     </message>
 </context>
 <context>

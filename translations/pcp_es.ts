@@ -846,6 +846,260 @@ Orden de Venta Expedida.</translation>
     </message>
 </context>
 <context>
+    <name>pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria</name>
+    <message>
+        <source>Detalhes Matéria-Prima</source>
+        <translation>Detalles Materia Prima</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Valorização do Custo</source>
+        <translation>Valorización del Costo</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Lote Faena</translation>
+    </message>
+    <message>
+        <source>Linha Produção Abate</source>
+        <translation>Línea Producción Faena</translation>
+    </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Orden Recepción</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Número Certificado</source>
+        <translation>Número Certificado</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento</source>
+        <translation>ID Rastreo</translation>
+    </message>
+    <message>
+        <source>Produto Rastreado</source>
+        <translation>Producto Rastreado</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Validade</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Exceção</source>
+        <translation>Excepción</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Sobrante</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem de Conferência</source>
+        <translation>Ignorar Pesaje de Conferencia</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura Etiqueta</source>
+        <translation>Ignorar Lectura Etiqueta</translation>
+    </message>
+    <message>
+        <source>Procedências Permitidas</source>
+        <translation>Procedencias Permitidas</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Descricao</source>
+        <translation>Descripcion</translation>
+    </message>
+    <message>
+        <source>Linha de Produção Abate</source>
+        <translation>Línea de Producción Faena</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Pecuárista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Maquina Terminal</source>
+        <translation>Máquina Terminal</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado para a familia de rendimento! Verifique os Parâmetros do Rendimento(Matéria-Prima).</source>
+        <translation>¡Producto no registrado para la familia de rendimiento! Verifique los parámetros de rendimiento (materia prima).</translation>
+    </message>
+    <message>
+        <source>Produto inválido ou não cadastrado! Verifique.</source>
+        <translation>¡Producto inválido o no registrado! Verifique.</translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>¡Lote no registrado!</translation>
+    </message>
+    <message>
+        <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>¡Recepción no registrada o no pertenece a la empresa de la orden de producción!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o produto!</source>
+        <translation>¡Atención! ¡Informe el producto!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o produto.</source>
+        <translation>¡Atención! Informe el producto.</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento não encontrado no Sistema para essa Recepção e Produto informado! Verifique.</source>
+        <translation>¡ID de rastreo no encontrado para esta recepción y producto! Verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção, informe a data do Abate!</source>
+        <translation>¡Atención, informe la fecha de faena!</translation>
+    </message>
+    <message>
+        <source>Atenção, informe a Linha Produção Abate!</source>
+        <translation>¡Atención, informe la línea de producción de faena!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Linha de Abate para Selecionar os Lotes</source>
+        <translation>Es necesario informar la línea de faena para seleccionar los lotes</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Data de Abate para Selecionar os Lotes</source>
+        <translation>Es necesario informar la fecha de faena para seleccionar los lotes</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>¿Desea excluir el(los) registro(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Exitem etiquetas produzidas com este Lote Abate nesta Ordem de Produção!</source>
+        <translation>¡Operación no permitida! ¡Existen etiquetas producidas con este lote de faena en esta orden de producción!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Processo não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Proceso no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário sem permissão para alterar a Matéria-Prima.</source>
+        <translation>¡Operación no permitida! Usuario sin permiso para modificar la materia prima.</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual</name>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Número(Sequencia)</source>
+        <translation>Número(Secuencia)</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>¡Este producto no está registrado como materia prima de esta orden de producción! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família %1!</source>
+        <translation>¡Este lote no pertenece a la familia %1!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
     <name>pcp::editors::TF_ProgramacaoOrdemProducaoDetalheTara</name>
     <message>
         <source>Detalhes Programação de Produção - Tara</source>
@@ -2675,6 +2929,238 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
     <message>
         <source>Insumos</source>
         <translation>Insumos</translation>
+    </message>
+    <message>
+        <source>Inclui Matéria-Prima</source>
+        <translation>Incluye Materia Prima</translation>
+    </message>
+    <message>
+        <source>Altera Matéria-Prima</source>
+        <translation>Modifica Materia Prima</translation>
+    </message>
+    <message>
+        <source>Exclui Matéria-Prima</source>
+        <translation>Excluye Materia Prima</translation>
+    </message>
+    <message>
+        <source>Inclui Sobra</source>
+        <translation>Incluye Sobrante</translation>
+    </message>
+    <message>
+        <source>Altera Sobra</source>
+        <translation>Modifica Sobrante</translation>
+    </message>
+    <message>
+        <source>Exclui Sobra</source>
+        <translation>Excluye Sobrante</translation>
+    </message>
+    <message>
+        <source>.:: Informação ::.</source>
+        <translation>.:: Información ::.</translation>
+    </message>
+    <message>
+        <source>.:: Advertência  ::.</source>
+        <translation>.:: Advertencia  ::.</translation>
+    </message>
+    <message>
+        <source>Excluir!</source>
+        <translation>¡Excluir!</translation>
+    </message>
+    <message>
+        <source>Atenção! Para reclassificação de Produtos só é permitido um produto de origem para cada Ordem de Produção!</source>
+        <translation>¡Atención! ¡Para la reclasificación de productos solo se permite un producto de origen por Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data de Abate da Pesagem Matéria-Prima não pode ser alterada, existe pesagem da Desossa!</source>
+        <translation>¡Atención! La fecha de faena de la materia prima no puede modificarse, ¡existe pesaje del deshuese!</translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar a Data de Abate, existem lotes de abate informados!</source>
+        <translation>¡No se permite modificar la fecha de faena, existen lotes de faena informados!</translation>
+    </message>
+    <message>
+        <source>Existem itens à produzir com &quot;data de abate&quot; diferentes.<byte value="xd"/>Acerte os itens para deixar com uma data de abate única!</source>
+        <translation>Existen ítems a producir con &quot;fecha de faena&quot; diferentes.<byte value="xd"/>¡Corrija los ítems para dejar una fecha de faena única!</translation>
+    </message>
+    <message>
+        <source>A &quot;data de abate&quot; informada é diferente da cadastrada nos itens à serem produzidos.<byte value="xd"/>Todos os itens possuem data de abate &quot;%1&quot;!</source>
+        <translation>La &quot;fecha de faena&quot; informada es diferente de la registrada en los ítems a producir.<byte value="xd"/>¡Todos los ítems tienen fecha de faena &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada. Por favor Verifique!</source>
+        <translation>¡Operación no realizada! No se informó la fecha de faena. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Procedência não foi informada.</source>
+        <translation>¡Operación no realizada! No se informó la procedencia.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Ordem de Recebimento deve ser informada.</source>
+        <translation>¡Operación no realizada! Debe informarse la orden de recepción.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data do Abate deve ser informada.</source>
+        <translation>¡Operación no realizada! Debe informarse la fecha de faena.</translation>
+    </message>
+    <message>
+        <source>Atenção, informe a data do Abate!</source>
+        <translation>¡Atención, informe la fecha de faena!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Produto inválido ou não cadastrado! Verifique.</source>
+        <translation>¡Producto inválido o no registrado! Verifique.</translation>
+    </message>
+    <message>
+        <source>Produto Informado já Cadastrado para Esta O.P.</source>
+        <translation>Producto informado ya registrado para esta O.P.</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família %1!</source>
+        <translation>¡Este lote no pertenece a la familia %1!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar o Lote!</source>
+        <translation>¡Es necesario informar el lote!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar somente um dos campos &quot;Ignorar Pesagem Conferência&quot; ou &quot;Ignorar Leitura Etiqueta&quot;!</source>
+        <translation>¡Operación no permitida! ¡Informe solo uno de los campos &quot;Ignorar Pesaje de Conferencia&quot; o &quot;Ignorar Lectura de Etiqueta&quot;!</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A Data do Abate tem que ser maior ou igual a %1</source>
+        <translation>¡OPERACIÓN NO PERMITIDA! La fecha de faena debe ser mayor o igual a %1</translation>
+    </message>
+    <message>
+        <source>Necessário informar o campo Ordem Recebimento!</source>
+        <translation>¡Es necesario informar el campo Orden de Recepción!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P já possui uma Matéria-Prima com a Ordem de Recebimento ( %1 ), divergente da que esta inserindo!</source>
+        <translation>¡Operación no permitida! ¡Esta O.P. ya tiene una materia prima con la orden de recepción ( %1 ), distinta de la que está informando!</translation>
+    </message>
+    <message>
+        <source>Atenção é Obrigatório informar o ID Rastreamento para Ordens de Recebimento com Rastreabilidade Produto Acabado! Verifique.</source>
+        <translation>¡Atención, es obligatorio informar el ID de rastreo para órdenes de recepción con trazabilidad de producto terminado! Verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! O ID Rastreamento não possui saldo a produzir</source>
+        <translation>¡Atención! El ID de rastreo no tiene saldo a producir</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento não pode ser diferente do Inserido Inicialmente ( %1 ) ! Verifique.</source>
+        <translation>¡El ID de rastreo no puede ser diferente del informado inicialmente ( %1 )! Verifique.</translation>
+    </message>
+    <message>
+        <source>Produto informado no Rastreamento divergênte do produto da Matéria-Prima! Verifique.</source>
+        <translation>¡El producto del rastreo difiere del producto de la materia prima! Verifique.</translation>
+    </message>
+    <message>
+        <source>ID Rastreamento não cadastrado para a Ordem Recebimento Informado! Verifique.</source>
+        <translation>¡ID de rastreo no registrado para la orden de recepción informada! Verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Quantidade&quot; aceita somente valores de 0 a 999.999.999.</source>
+        <translation>¡Atención! El campo &quot;Cantidad&quot; acepta solo valores de 0 a 999.999.999.</translation>
+    </message>
+    <message>
+        <source>Necessário excluir os Itens</source>
+        <translation>Es necesario excluir los ítems</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Lotes Vinculados a Matéria-Prima</source>
+        <translation>Es necesario excluir los lotes vinculados a la materia prima</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Terminais Vinculados a Matéria-Prima</source>
+        <translation>Es necesario excluir los terminales vinculados a la materia prima</translation>
+    </message>
+    <message>
+        <source>Atenção! Pesagem Matéria-Prima não pode ser excluída, existe pesagem da Desossa!</source>
+        <translation>¡Atención! La materia prima no puede excluirse, ¡existe pesaje del deshuese!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea excluir el registro?</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar as Matérias-Primas?</source>
+        <translation>¿Desea actualizar las materias primas?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar as Matérias-Primas pois o(s) Produto(s) <byte value="xd"/>%1<byte value="xd"/> não possuem Ficha Técnica.</source>
+        <translation>No fue posible generar las materias primas pues el(los) producto(s) <byte value="xd"/>%1<byte value="xd"/> no tienen ficha técnica.</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Descripción Producto</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Descripción Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Código Recepción</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Ordem de Produção já está com a Produção Encerrada. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Esta orden de producción ya tiene la producción cerrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Este produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>¡Este producto no está registrado como materia prima de esta orden de producción! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Já foi informado a quantidade total de peças para a Matéria-Prima %1.</source>
+        <translation>¡ATENCIÓN!  Ya se informó la cantidad total de piezas de la materia prima %1.</translation>
+    </message>
+    <message>
+        <source>Atenção! O campo &quot;Peso&quot; aceita somente valores acima de 0 até 999.999,999 kg, com até 3 casas decimais.</source>
+        <translation>¡Atención! El campo &quot;Peso&quot; acepta solo valores mayores que 0 hasta 999.999,999 kg, con hasta 3 decimales.</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,3 @@ CREATE INDEX pre_etiqueta_lote_ix ON valto_pcp.pre_etiqueta (id_lote_separacao, 
 INSERT INTO valto.mensagem_restricao (nome_restricao, mensagem) VALUES
     ('pre_etiqueta_tabela_pcp_fk',
      'A Ordem de Produção possui pré-etiquetas e não pode ser excluída.');
-
--- The cost closing days of each plant (unit = company): an ending row of a
--- closed period may no longer be deleted.
-CREATE TABLE IF NOT EXISTS valto_cst.industrial (
-    id_industrial bigserial PRIMARY KEY,
-    id_unidade bigint NOT NULL REFERENCES valto_fis.empresa,
-    data_fechamento timestamp(0) without time zone NOT NULL
-);
-CREATE INDEX IF NOT EXISTS industrial_unidade_ix ON valto_cst.industrial (id_unidade, data_fechamento);

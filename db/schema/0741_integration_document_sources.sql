@@ -70,11 +70,8 @@ CREATE TABLE IF NOT EXISTS valto_ven.composicao (
     codigo_almoxarifado bigint REFERENCES valto_mat.almoxarifado
 );
 
-CREATE TABLE IF NOT EXISTS valto_mat.tipo_movimentacao (
-    id_tipo_movimentacao bigint PRIMARY KEY,
-    descricao varchar(100) NOT NULL,
-    classificacao varchar(1)
-);
+-- Stock movement types ('R' classifies reclassifications).
+ALTER TABLE valto_mat.tipo_movimentacao ADD COLUMN IF NOT EXISTS classificacao varchar(1);
 
 -- Stock movements of products.
 CREATE TABLE IF NOT EXISTS valto_ven.conta_corrente_produto (

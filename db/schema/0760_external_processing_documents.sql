@@ -5,14 +5,14 @@
 -- with its items.
 
 ALTER TABLE valto_ven.entidade
-    ADD COLUMN ativa smallint NOT NULL DEFAULT 1 CHECK (ativa IN (0, 1));
+    ADD COLUMN IF NOT EXISTS ativa smallint NOT NULL DEFAULT 1 CHECK (ativa IN (0, 1));
 
 ALTER TABLE valto_fin.cliente
-    ADD COLUMN id_entidade bigint REFERENCES valto_ven.entidade;
+    ADD COLUMN IF NOT EXISTS id_entidade bigint REFERENCES valto_ven.entidade;
 CREATE INDEX cliente_entidade_ix ON valto_fin.cliente (id_entidade);
 
 ALTER TABLE valto_mat.fornecedor
-    ADD COLUMN id_entidade bigint REFERENCES valto_ven.entidade;
+    ADD COLUMN IF NOT EXISTS id_entidade bigint REFERENCES valto_ven.entidade;
 CREATE INDEX fornecedor_entidade_ix ON valto_mat.fornecedor (id_entidade);
 
 -- A category's model is the note's model when it has no electronic invoice.
@@ -38,27 +38,27 @@ CREATE TABLE valto_mat.categoria_nota_entrada (
 
 -- forma_emissao: the emission form code, described by valto_nfe.descricao_forma_emissao().
 ALTER TABLE valto_nfe.nota_fiscal
-    ADD COLUMN id_modelo_documento_efd bigint REFERENCES valto_fis.modelo_documento_efd,
-    ADD COLUMN forma_emissao varchar(1);
+    ADD COLUMN IF NOT EXISTS id_modelo_documento_efd bigint REFERENCES valto_fis.modelo_documento_efd,
+    ADD COLUMN IF NOT EXISTS forma_emissao varchar(1);
 
 ALTER TABLE valto_nfe.item_nota
-    ADD COLUMN unidade_medida varchar(6),
-    ADD COLUMN cfop varchar(5);
+    ADD COLUMN IF NOT EXISTS unidade_medida varchar(6),
+    ADD COLUMN IF NOT EXISTS cfop varchar(5);
 CREATE INDEX item_nota_nota_fiscal_ix ON valto_nfe.item_nota (id_nota_fiscal);
 
 ALTER TABLE valto_mat.nota_saida
-    ADD COLUMN especie varchar(5),
-    ADD COLUMN serie varchar(3),
-    ADD COLUMN data_saida timestamp(0) without time zone,
-    ADD COLUMN sequencial_pedido bigint REFERENCES valto_ven.pedido,
-    ADD COLUMN id_nota_fiscal bigint REFERENCES valto_nfe.nota_fiscal;
+    ADD COLUMN IF NOT EXISTS especie varchar(5),
+    ADD COLUMN IF NOT EXISTS serie varchar(3),
+    ADD COLUMN IF NOT EXISTS data_saida timestamp(0) without time zone,
+    ADD COLUMN IF NOT EXISTS sequencial_pedido bigint REFERENCES valto_ven.pedido,
+    ADD COLUMN IF NOT EXISTS id_nota_fiscal bigint REFERENCES valto_nfe.nota_fiscal;
 
 ALTER TABLE valto_mat.nota_entrada
-    ADD COLUMN especie varchar(5),
-    ADD COLUMN serie varchar(3),
-    ADD COLUMN data_emissao timestamp(0) without time zone,
-    ADD COLUMN sequencial_categoria_entrada bigint REFERENCES valto_mat.categoria_nota_entrada,
-    ADD COLUMN id_nota_fiscal bigint REFERENCES valto_nfe.nota_fiscal;
+    ADD COLUMN IF NOT EXISTS especie varchar(5),
+    ADD COLUMN IF NOT EXISTS serie varchar(3),
+    ADD COLUMN IF NOT EXISTS data_emissao timestamp(0) without time zone,
+    ADD COLUMN IF NOT EXISTS sequencial_categoria_entrada bigint REFERENCES valto_mat.categoria_nota_entrada,
+    ADD COLUMN IF NOT EXISTS id_nota_fiscal bigint REFERENCES valto_nfe.nota_fiscal;
 
 -- A note is linked once to the same order as a remittance, and once to any
 -- order as a return; the screen checks first, these hold against a second user.

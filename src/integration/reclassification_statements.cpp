@@ -59,7 +59,7 @@ QString items()
                "                         WHERE op.id_tabela_pcp = t.id_tabela_pcp"
                "                           AND EXISTS (SELECT 1 FROM valto_ven.conta_corrente_produto ccp"
                "                                         JOIN valto_mat.tipo_movimentacao tm"
-               "                                           ON tm.id_tipo_movimentacao = ccp.id_tipo_movimentacao"
+               "                                           ON tm.codigo_tipo_movimentacao = ccp.id_tipo_movimentacao"
                "                                        WHERE ccp.sequencial_produto = cp.sequencial_produto"
                "                                          AND ccp.documento = t.id_tabela_pcp::text"
                "                                          AND ccp.quantidade > 0 AND ccp.quantidade2 > 0"

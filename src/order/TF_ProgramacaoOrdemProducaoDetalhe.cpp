@@ -117,6 +117,8 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     createToolBarButtons();
     createHeader();
     createTabs();
+    createRawMaterialButtons();
+    createManualWeighingButtons();
     createMixButtons();
     setUpInputs();
     setUpClosingTab();
@@ -128,9 +130,9 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::Datas
     layout->addWidget(PageControl1, 1);
     FirstTabField = DBEditDescricao;
     resize(960, 681);
-    // A raw-material, input, manual closing or returned-item line is written as soon as it is
-    // posted, unless a save's transaction writes it; items have rules of their own after a post.
-    for (db::Dataset* lines : {Q_MateriaPrima, Q_Insumos, Q_FechamentoManual, Q_RetornoItens})
+    // An input, manual closing or returned-item line is written as soon as it is posted, unless a
+    // save's transaction writes it; items and raw material have rules of their own after a post.
+    for (db::Dataset* lines : {Q_Insumos, Q_FechamentoManual, Q_RetornoItens})
         lines->afterPost = [](db::Dataset& posted) {
             if (posted.session().inTransaction())
                 return;
@@ -520,6 +522,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     PageControlFechamento->setTabText(1, text(MateriaPrimaConsumidaTab));
     retranslateTabs();
     retranslateItems();
+    retranslateRawMaterial();
     retranslateInputs();
     setGridColumns();
     // New columns come with their default visibility: the order's rules apply again.
@@ -574,10 +577,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
     const GridColumn quantity = column("QUANTIDADE", QuantidadeTitle);
     setItemGridColumns();
     const GridColumn rawDescription = column("DESCRICAO_PRODUTO", DescricaoTitle, 300);
-    cxGridMateriaPrima->setColumns(
-        shifts({process, code, rawDescription, column("UNIDADE_MEDIDA", UnidadeTitle, 50), quantity}));
-    cxGridSobra->setColumns({process, code, rawDescription, quantity});
-    cxGridMateriaPrimaManual->setColumns({process, code, rawDescription, column("PESO", PesoTitle)});
+    setRawMaterialGridColumns(shifts({}));
+    setManualWeighingGridColumns();
     setInputColumns();
     const GridColumn unit = column("UNIDADE_MEDIDA", UnidadeTitle, 50);
     cxGridFechamentoManual->setColumns({process, code, rawDescription, unit,

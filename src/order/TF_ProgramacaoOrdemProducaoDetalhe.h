@@ -5,6 +5,7 @@
 #include "order_editing.h"
 
 #include "editors/item_editor_host.h"
+#include "editors/raw_material_editor_host.h"
 
 #include "framework/TF_DetailGrid5.h"
 
@@ -36,10 +37,13 @@ class DBMemo;
 class DBNumericEdit;
 class DBRadioGroup;
 class DataGrid;
+struct GridColumn;
 }
 
 namespace pcp::editors {
 class TF_ProgramacaoOrdemProducaoDetalheItem;
+class TF_ProgramacaoOrdemProducaoDetalheMateria;
+class TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
 }
 
 namespace pcp::order {
@@ -52,7 +56,9 @@ struct EndingFacts;
 // processing and closing on tabs. Created once by the list; every show
 // rebuilds what is visible and what may be changed from the order and its
 // line.
-class TF_ProgramacaoOrdemProducaoDetalhe : public framework::TF_DetailGrid5, public editors::ItemEditorHost {
+class TF_ProgramacaoOrdemProducaoDetalhe : public framework::TF_DetailGrid5,
+                                           public editors::ItemEditorHost,
+                                           public editors::RawMaterialEditorHost {
     Q_OBJECT
 public:
     // `listLines` is the list's query of production lines, positioned on the
@@ -247,6 +253,35 @@ public:
     // A header shift check box was ticked or cleared.
     void chkTurnoClick(int shift);
 
+    // ---- raw material and leftovers (TF_ProgramacaoOrdemProducaoDetalhe_raw_material.cpp and _raw_material_rules.cpp)
+    QToolButton* b_addMateria = nullptr;
+    QToolButton* b_modificaMateria = nullptr;
+    QToolButton* b_excluiMateria = nullptr;
+    QToolButton* btnAdicionaSobra = nullptr;
+    QToolButton* btnAlteraSobra = nullptr;
+    QToolButton* btnExcluiSobra = nullptr;
+    editors::TF_ProgramacaoOrdemProducaoDetalheMateria* F_ProgramacaoOrdemProducaoDetalheMateria = nullptr;
+    // The line being entered or changed is a leftover; set before each entry.
+    bool vSobra = false;
+    // Adds or changes a line in the editor, leftover or not.
+    void addRawMaterial(bool leftover);
+    void changeRawMaterial(bool leftover);
+    // Regenerates the raw material from the items' technical sheets.
+    void B_AtualizaMateriaPrimaClick();
+    void atualizaMateriaPrima();
+    // Deletes the current raw-material (or, from the leftover tab, leftover) line.
+    void b_excluiMateriaClick();
+    // Deboning weighings exist for the raw-material line.
+    bool existePesagemDesossa(const QVariant& idOrdemProducao) override;
+
+    // ---- manual deboning weighings (TF_ProgramacaoOrdemProducaoDetalhe_manual_weighing.cpp)
+    QToolButton* btnAdicionaMateriaPrimaManual = nullptr;
+    QToolButton* btnExcluiMateriaPrimaManual = nullptr;
+    editors::TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual* F_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual =
+        nullptr;
+    void btnAdicionaMateriaPrimaManualClick();
+    void btnExcluiMateriaPrimaManualClick();
+
     // ---- identification labels
     QToolButton* b_imprime_etiqueta = nullptr;
     QAction* Imprimir1 = nullptr; // the items grid's pop-up entry "Imprimir"
@@ -327,10 +362,6 @@ public:
     void AtualizaFechamento();
     // "Consumo Insumos": the input consumption of the order up to its ending.
     void SpeedButton2Click();
-    // The one place "Consumo Insumos" opens the input consumption screen: for
-    // the order only, its end date as the period, its ending row (0 when
-    // none) and its line. Nothing opens while it is unset.
-    std::function<void(const QDate& endDate, qint64 ending, qint64 line, qint64 order)> exibeConsumoInsumos;
 
     void B_PausarClick();
     void B_FecharClick();
@@ -353,6 +384,9 @@ public:
     void setSenderInsert(const QString& sender) override { sender_insert = sender; }
     void itemWritten() override;
     void itemCommitted() override;
+    // ---- what the raw-material editor reads
+    QVariant companyParameter(const char* field) const override;
+    bool leftoverMode() const override { return vSobra; }
 
 protected:
     void FormShow() override;
@@ -490,6 +524,37 @@ private:
     // The previous label registration of the item just written, for the audit row.
     QVariant auditedLabelRegistration_;
     bool auditPending_ = false;
+    // ---- raw material
+    void createRawMaterialButtons();
+    void enableRawMaterialButtons();
+    void retranslateRawMaterial();
+    // The same columns on both tabs, then the shift columns.
+    void setRawMaterialGridColumns(const QList<framework::GridColumn>& shiftColumns);
+    QVariant rawMaterial(const char* field) const;
+    void setRawMaterial(const char* field, const QVariant& value);
+    bool rawMaterialChanged(const char* field) const;
+    // An open activity period of the order on the shop floor.
+    bool orderRunning();
+    void Q_MateriaPrimaBeforeInsert();
+    void Q_MateriaPrimaAfterInsert();
+    void Q_MateriaPrimaBeforePost();
+    void Q_MateriaPrimaAfterPost();
+    // Refusals of deleting the current line, before anything is written.
+    void checkRawMaterialDeletion();
+    void deleteRawMaterial();
+    // Set by the rules of a post: the items take this slaughter date and SIF in the post's write.
+    bool slaughterDateToItems_ = false;
+    // ---- manual weighings
+    db::UpdateStatements updMateriaPrimaManual_;
+    void createManualWeighingButtons();
+    void setManualWeighingGridColumns();
+    // Each order shown starts its series of weighings afresh.
+    void forgetLastWeighing();
+    // Saves the header and refuses an order whose production is closed.
+    bool manualWeighingAllowed();
+    void Q_MateriaPrimaManualAfterInsert();
+    void Q_MateriaPrimaManualBeforePost();
+    void writeManualWeighing();
     // ---- inputs
     void setUpInputs();
     void setInputColumns();

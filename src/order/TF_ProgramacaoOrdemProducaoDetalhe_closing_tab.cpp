@@ -2,8 +2,12 @@
 // closing grid with its yield rows, and the way to the input consumption.
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 
+#include "consumption/order_consumption.h"
+
 #include "closing_tab_statements.h"
 #include "dataset_values.h"
+
+#include "consumption/order_consumption.h"
 
 #include "framework/data_grid.h"
 #include "framework/grid_column.h"
@@ -206,18 +210,15 @@ void TF_ProgramacaoOrdemProducaoDetalhe::SpeedButton2Click()
         refuse(text(AindaNaoEncerrada).arg(id));
     if (!state.value(0, 1).isNull())
         refuse(text(Fechada).arg(id));
-    QDate endDate = state.value(0, 2).toDate();
     qint64 ending = 0;
     if (partial) {
         const db::Result newest =
             db::scratchQuery(session(), newestEndingStatement, {{QStringLiteral("ID_TABELA_PCP"), id}});
         if (newest.rowCount() == 0)
             refuse(text(AindaNaoEncerradaParcial).arg(id));
-        endDate = newest.value(0, 0).toDate();
         ending = newest.value(0, 1).toLongLong();
     }
-    if (exibeConsumoInsumos)
-        exibeConsumoInsumos(endDate, ending, row("ID_LINHA_PRODUCAO").toLongLong(), id);
+    consumption::ExibeConsumoDaOrdem(id, ending);
     // The consumption screen may have finished or reopened the consumption.
     const QVariant finished =
         db::scratchValue(session(),

@@ -138,6 +138,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     v_versao_controle_estoque = module::ValorConfiguracao(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt();
     alterou_Item = 0;
     vFormaEntradaPadrao = row("FORMA_ENTRADA_PADRAO").toString();
+    forgetLastWeighing();
     habilitadoUE = db::scratchValue(session(),
                                     QStringLiteral("select /*PRG# 7174*/ habilitado_ue from valto_pec.parametros"
                                                    " where codigo_empresa = :CODIGO_EMPRESA::bigint"),
@@ -356,6 +357,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::applyEditing()
     enableUnlessReadOnly(b_excluiItem, edicao.itemDelete);
     enableUnlessReadOnly(btnAlterarTara, edicao.itemTare);
     enableUnlessReadOnly(B_AtualizaMateriaPrima, edicao.children);
+    enableRawMaterialButtons();
     // The consumption is booked on ended (so released) orders: the editing rule leaves it alone.
     enableUnlessReadOnly(SpeedButton2, true);
     enableUnlessReadOnly(b_imprime_etiqueta, edicao.labelPrint);

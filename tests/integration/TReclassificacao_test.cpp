@@ -29,7 +29,8 @@ protected:
             "insert into valto_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, sequencial_produto, peso,"
             " codigo_almoxarifado) values (910, 88, 2, 21.5, 30), (911, 88, 2, 22, 30);"
             "insert into valto_ven.composicao values (1, 1, 4, 30);"
-            "insert into valto_mat.tipo_movimentacao values (1, 'Reclassificação', 'R'), (2, 'Venda', 'V');"
+            "insert into valto_mat.tipo_movimentacao (codigo_tipo_movimentacao, descricao, classificacao)"
+            " values (1, 'Reclassificação', 'R'), (2, 'Venda', 'V');"
             "insert into valto_ven.conta_corrente_produto (id_conta_corrente_produto, sequencial_produto, documento,"
             " quantidade, quantidade2, operacao, id_pesagem_desossa, id_tipo_movimentacao) values"
             " (1, 4, '77', 1, 250.5, 'S', 1, 1), (2, 4, '77', 1, 249.5, 'S', 2, 2)"));

@@ -3,6 +3,8 @@
 #include "schedule/TF_ProgramacaoOrdemProducao.h"
 
 #include "editors/TF_ProgramacaoOrdemProducaoDetalheItem.h"
+#include "editors/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
+#include "editors/TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual.h"
 
 #include "framework/DBCheckBox.h"
 #include "framework/DBEdit.h"
@@ -851,7 +853,8 @@ TEST_F(OrderDetail, EveryControlCarriesItsDomainNameAsObjectName)
         {"DS_MateriaPrimaManual", detail.DS_MateriaPrimaManual},
         {"ds_insumos", detail.ds_insumos},
     },
-                                  {detail.F_ProgramacaoOrdemProducaoDetalheItem});
+                                  {detail.F_ProgramacaoOrdemProducaoDetalheItem, detail.F_ProgramacaoOrdemProducaoDetalheMateria,
+                                   detail.F_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual});
 }
 
 } // namespace

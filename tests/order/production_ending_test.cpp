@@ -5,6 +5,8 @@
 
 #include "db/dataset.h"
 
+#include "consumption/TF_ConsumoInsumosOrdemProducaoDetalhe.h"
+
 #include "support/failure_injection.h"
 
 #include <QDateEdit>
@@ -409,24 +411,23 @@ TEST_F(ProductionEnding, ConsumoInsumosRefusesOrdersNotEndedOrClosed)
         SCOPED_TRACE(refused.message);
         for (const QString& sql : QString::fromUtf8(refused.setUp).split(QLatin1Char(';')))
             run(sql);
-        bool opened = false;
-        onOrder([&](Detail& detail) {
-            detail.exibeConsumoInsumos = [&](const QDate&, qint64, qint64, qint64) { opened = true; };
-            detail.SpeedButton2->click();
-        });
+        onOrder([&](Detail& detail) { detail.SpeedButton2->click(); });
         EXPECT_EQ(boxes().last(), QString::fromUtf8(refused.message));
-        EXPECT_FALSE(opened);
     }
     run("insert into valto_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento, id_tabela_pcp, tipo_encerramento,"
         " data_encerramento) values (5, 1, 'E', '2026-03-31')");
+    // Only the lines that control their inputs book a consumption.
+    run("update valto_pcp.linha_producao set ativa = 1, controlar_insumo = 1");
     onOrder([&](Detail& detail) {
-        detail.exibeConsumoInsumos = [&](const QDate& end, qint64 ending, qint64 line, qint64 order) {
-            EXPECT_EQ(end, QDate(2026, 3, 31));
-            EXPECT_EQ(ending, 5);
-            EXPECT_EQ(line, 1);
-            EXPECT_EQ(order, 1);
-        };
+        QList<qint64> shown;
+        messages.queueModal([&](QWidget& window) {
+            auto& consumption = dynamic_cast<pcp::consumption::TF_ConsumoInsumosOrdemProducaoDetalhe&>(window);
+            shown = {consumption.Q_Insumos->param(QStringLiteral("ID_TABELA_PCP")).toLongLong(),
+                     consumption.Q_Insumos->param(QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO")).toLongLong()};
+            return 0;
+        });
         detail.SpeedButton2->click();
+        EXPECT_EQ(shown, (QList<qint64>{1, 5})) << "the consumption of the order's newest ending row";
     });
 }
 
