@@ -1,6 +1,51 @@
 -- Closing (the cost close of an ended order) and reopening.
 CREATE SCHEMA IF NOT EXISTS pkg_tabela_pcp;
 
+-- The closing date of the order, or of its ending row p_id_encerramento when
+-- not null, read under a row lock so that two closes or reopens of the same
+-- order wait for each other; raises when the order or row does not exist.
+CREATE FUNCTION pkg_tabela_pcp.fechamento_travado(p_id_tabela_pcp bigint, p_id_encerramento bigint)
+RETURNS timestamp(0) without time zone
+LANGUAGE plpgsql
+AS $$
+DECLARE
+    v_fechamento timestamp(0) without time zone;
+BEGIN
+    IF p_id_encerramento IS NULL THEN
+        SELECT data_fechamento INTO v_fechamento FROM valto_pcp.tabela_pcp
+         WHERE id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp;
+        END IF;
+    ELSE
+        SELECT data_fechamento INTO v_fechamento FROM valto_pcp.tabela_pcp_encerramento
+         WHERE id_tabela_pcp_encerramento = p_id_encerramento AND id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'O encerramento % não pertence à Ordem de Produção %.', p_id_encerramento, p_id_tabela_pcp;
+        END IF;
+    END IF;
+    RETURN v_fechamento;
+END
+$$;
+
+-- Sets (or with nulls clears) the closing date and user of the order, or of
+-- its ending row p_id_encerramento when not null.
+CREATE FUNCTION pkg_tabela_pcp.marca_fechamento(p_id_tabela_pcp bigint, p_id_encerramento bigint,
+                                                p_data timestamp(0) without time zone, p_usuario varchar)
+RETURNS void
+LANGUAGE plpgsql
+AS $$
+BEGIN
+    IF p_id_encerramento IS NULL THEN
+        UPDATE valto_pcp.tabela_pcp SET data_fechamento = p_data, usuario_fechamento = p_usuario
+         WHERE id_tabela_pcp = p_id_tabela_pcp;
+    ELSE
+        UPDATE valto_pcp.tabela_pcp_encerramento SET data_fechamento = p_data, usuario_fechamento = p_usuario
+         WHERE id_tabela_pcp_encerramento = p_id_encerramento;
+    END IF;
+END
+$$;
+
 -- Closes the order, or with p_id_tabela_pcp_encerramento other than 0 that
 -- ending row of it: closing date and user; the inputs it consumed (not
 -- discarded, real consumption above 0, those of the ending row when one is
@@ -18,30 +63,12 @@ DECLARE
     v_fechamento timestamp(0) without time zone;
     v_agora timestamp(0) without time zone := valto.sysdate();
 BEGIN
-    IF v_encerramento IS NULL THEN
-        SELECT data_fechamento INTO v_fechamento FROM valto_pcp.tabela_pcp
-         WHERE id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
-        IF NOT FOUND THEN
-            RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp;
-        END IF;
-    ELSE
-        SELECT data_fechamento INTO v_fechamento FROM valto_pcp.tabela_pcp_encerramento
-         WHERE id_tabela_pcp_encerramento = v_encerramento AND id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
-        IF NOT FOUND THEN
-            RAISE EXCEPTION 'O encerramento % não pertence à Ordem de Produção %.', v_encerramento, p_id_tabela_pcp;
-        END IF;
-    END IF;
+    v_fechamento := pkg_tabela_pcp.fechamento_travado(p_id_tabela_pcp, v_encerramento);
     IF v_fechamento IS NOT NULL THEN
         RAISE EXCEPTION 'A Ordem de Produção % já está fechada.', p_id_tabela_pcp;
     END IF;
 
-    IF v_encerramento IS NULL THEN
-        UPDATE valto_pcp.tabela_pcp SET data_fechamento = v_agora, usuario_fechamento = valto.usuario()
-         WHERE id_tabela_pcp = p_id_tabela_pcp;
-    ELSE
-        UPDATE valto_pcp.tabela_pcp_encerramento SET data_fechamento = v_agora, usuario_fechamento = valto.usuario()
-         WHERE id_tabela_pcp_encerramento = v_encerramento;
-    END IF;
+    PERFORM pkg_tabela_pcp.marca_fechamento(p_id_tabela_pcp, v_encerramento, v_agora, valto.usuario());
 
     DELETE FROM valto_pcp.temp_item_consumo_sem_estoque;
     -- One statement: every part reads the stock as it was before this close.
@@ -93,30 +120,12 @@ DECLARE
     v_encerramento bigint := nullif(p_id_tabela_pcp_encerramento, 0);
     v_fechamento timestamp(0) without time zone;
 BEGIN
-    IF v_encerramento IS NULL THEN
-        SELECT data_fechamento INTO v_fechamento FROM valto_pcp.tabela_pcp
-         WHERE id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
-        IF NOT FOUND THEN
-            RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp;
-        END IF;
-    ELSE
-        SELECT data_fechamento INTO v_fechamento FROM valto_pcp.tabela_pcp_encerramento
-         WHERE id_tabela_pcp_encerramento = v_encerramento AND id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
-        IF NOT FOUND THEN
-            RAISE EXCEPTION 'O encerramento % não pertence à Ordem de Produção %.', v_encerramento, p_id_tabela_pcp;
-        END IF;
-    END IF;
+    v_fechamento := pkg_tabela_pcp.fechamento_travado(p_id_tabela_pcp, v_encerramento);
     IF v_fechamento IS NULL THEN
         RAISE EXCEPTION 'A Ordem de Produção % não está fechada.', p_id_tabela_pcp;
     END IF;
 
-    IF v_encerramento IS NULL THEN
-        UPDATE valto_pcp.tabela_pcp SET data_fechamento = NULL, usuario_fechamento = NULL
-         WHERE id_tabela_pcp = p_id_tabela_pcp;
-    ELSE
-        UPDATE valto_pcp.tabela_pcp_encerramento SET data_fechamento = NULL, usuario_fechamento = NULL
-         WHERE id_tabela_pcp_encerramento = v_encerramento;
-    END IF;
+    PERFORM pkg_tabela_pcp.marca_fechamento(p_id_tabela_pcp, v_encerramento, NULL, NULL);
 
     WITH removidos AS (
         DELETE FROM valto_mat.movimentacao_estoque

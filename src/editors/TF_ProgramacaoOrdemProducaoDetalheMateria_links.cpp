@@ -18,6 +18,7 @@
 #include "db/dataset.h"
 #include "db/dataset_reopen.h"
 #include "db/eabort.h"
+#include "db/key_array.h"
 #include "db/scratch_query.h"
 #include "db/session.h"
 
@@ -33,12 +34,13 @@ db::Session& session()
     return module::DataModule_Library().Database1();
 }
 
+// The keys a picker returned, as one array parameter.
 QString idArray(const QStringList& ids)
 {
-    QStringList numbers;
+    QList<qint64> keys;
     for (const QString& id : ids)
-        numbers << QString::number(id.toLongLong());
-    return QStringLiteral("{%1}").arg(numbers.join(u','));
+        keys << id.toLongLong();
+    return db::keyArray(keys);
 }
 
 // Runs `write` in one transaction of its own (or the caller's) and commits it.

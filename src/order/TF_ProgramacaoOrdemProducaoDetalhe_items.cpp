@@ -22,6 +22,7 @@
 
 #include "db/dataset.h"
 #include "db/eabort.h"
+#include "db/key_array.h"
 #include "db/scratch_query.h"
 #include "db/session.h"
 
@@ -92,10 +93,10 @@ const QString deleteItemsStatement = QStringLiteral(
 
 QString idArray(const QVariantList& ids)
 {
-    QStringList texts;
+    QList<qint64> keys;
     for (const QVariant& id : ids)
-        texts << QString::number(id.toLongLong());
-    return QStringLiteral("{%1}").arg(texts.join(u','));
+        keys << id.toLongLong();
+    return db::keyArray(keys);
 }
 
 QToolButton* itemButton(const char* name, QWidget* parent)
