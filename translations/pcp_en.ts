@@ -1971,6 +1971,151 @@ Valid format : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
+    <name>pcp::order::OrderEnding</name>
+    <message>
+        <source>Não é possivel Encerrar/Reativar esta Ordem de Produção! Funcionário sem permissão, verifique o Cadastro do Funcionário.</source>
+        <translation>This Production Order cannot be Ended/Reactivated! Employee without permission, check the Employee Register.</translation>
+    </message>
+    <message>
+        <source>Não é possivel Encerrar/Reativar esta Ordem de Produção!</source>
+        <translation>This Production Order cannot be Ended/Reactivated!</translation>
+    </message>
+    <message>
+        <source>O.P %1 aguardando aprovação!</source>
+        <translation>P.O %1 awaiting approval!</translation>
+    </message>
+    <message>
+        <source>É Necessário Reabrir a Digitação dos Consumos!</source>
+        <translation>The Consumption Entry must be Reopened!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; %1</source>
+        <translation>The Ending Date cannot be Earlier than the Last Production of this Production Order --&gt; %1</translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; %1</source>
+        <translation>The Ending Date cannot be Different from the Last Production of this Production Order --&gt; %1</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está encerrada. Por favor, verifique!</source>
+        <translation>Operation not allowed! Production Order &gt;&gt; %1 &lt;&lt; is already ended. Please check!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>Operation not allowed! Production Order &gt;&gt; %1 &lt;&lt; is closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam itens a serem classificados! Foi consumido %1 do produto origem e gerado %2 Kg dos produtos destino! Verifique</source>
+        <translation>Attention! Items are still to be classified! %1 of the source product was consumed and %2 Kg of the target products generated! Check</translation>
+    </message>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation>Production cannot be Reactivated: only productions ended less than %1 days ago may be reactivated! Check the Production Line register!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::OrderRelease</name>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>ATTENTION! Enter user and password correctly!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
+        <translation>User without permission to Release the Schedule!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Desabilitar a Programação!</source>
+        <translation>User without permission to Disable the Schedule!</translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation>For this Sales Order Destination, the quantity to produce must be given in KG</translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation>Attention! The Quantity to Produce cannot exceed the quantity of the Sales Order Destination!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar o campo Ordem de Recebimento para a Matéria-Prima!</source>
+        <translation>Operation not Allowed! The Receiving Order field must be given for the Raw Material!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada na Matéria Prima. Por favor Verifique!</source>
+        <translation>Operation not performed! The Slaughter Date was not given in the Raw Material. Please Check!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>Product %1 belongs to an export line: the Sales Order must be given for production!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida a Ordem de Produção está %1</source>
+        <translation>Attention! Operation not allowed, the Production Order is %1</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Ended</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::PartialEndings</name>
+    <message>
+        <source>Atenção! A Data do encerramento não pode ser menor que a último encerramento parcial!</source>
+        <translation>Attention! The ending Date cannot be earlier than the last partial ending!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O encerramento anterior não esta fechado.</source>
+        <translation>Operation not allowed! The previous ending is not closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido informar o último dia do mês, para encerramento em Elaboração!</source>
+        <translation>Attention! Only the last day of the month may be given for an In-Progress ending!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 não está Liberada.</source>
+        <translation>Operation not allowed! Production Order &gt;&gt; %1 is not Released.</translation>
+    </message>
+    <message>
+        <source>Atenção! Encerramento já informado para esse mês!</source>
+        <translation>Attention! An ending was already given for this month!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui produção!</source>
+        <translation>Attention! This P.O. already has production!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. possui Entrada da Produção com Data de Movimentação superior à Data de Encerramento!</source>
+        <translation>Attention! This P.O. has Production Entries with a Movement Date later than the Ending Date!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já possui um encerramento posterior!</source>
+        <translation>Attention! There is a later ending!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui um fechamento parcial!</source>
+        <translation>Attention! This P.O. already has a partial close!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi finalizado os Consumos de Insumos!</source>
+        <translation>Attention! The Input Consumption has already been finished!</translation>
+    </message>
+    <message>
+        <source>Atenção! O custo já foi fechado para este período!</source>
+        <translation>Attention! The cost has already been closed for this period!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi fechado os Consumos de Insumos!</source>
+        <translation>Attention! The Input Consumption has already been closed!</translation>
+    </message>
+</context>
+<context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhe</name>
     <message>
         <source>Detalhes Programação de Produção</source>
@@ -3162,6 +3307,46 @@ Give a production date on or after %1 (scheduling date minus %2 days)</translati
         <source>Atenção! O campo &quot;Peso&quot; aceita somente valores acima de 0 até 999.999,999 kg, com até 3 casas decimais.</source>
         <translation>Attention! The &quot;Weight&quot; field accepts only values above 0 up to 999,999.999 kg, with up to 3 decimals.</translation>
     </message>
+    <message>
+        <source>Operação não permitida! Antes de informar as Peças Produzidas deve ser informado a Quantidade Produzida!</source>
+        <translation>Operation not allowed! The Produced Quantity must be given before the Produced Pieces!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Turno de Produção!</source>
+        <translation>The Production Shift is required!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
+        <translation>Attention! Production Order &gt;&gt; %1 &lt;&lt; has not been Ended yet!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>Operation not allowed! Production Order &gt;&gt; %1 &lt;&lt; is closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
+        <translation>Attention! Production Order &gt;&gt; %1 &lt;&lt; has not been ended yet.</translation>
+    </message>
+    <message>
+        <source>Consumido</source>
+        <translation>Consumed</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 não está Liberada.</source>
+        <translation>Operation not allowed! Production Order &gt;&gt; %1 is not Released.</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a Ordem de Produção? </source>
+        <translation>End the Production Order? </translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação dessa Ordem Produção para iniciar os processos de produção?</source>
+        <translation>Release the Schedule of this Production Order to start the production processes?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação dessa Ordem Produção?</source>
+        <translation>Disable the Schedule of this Production Order?</translation>
+    </message>
 </context>
 <context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
@@ -3302,6 +3487,21 @@ Give a production date on or after %1 (scheduling date minus %2 days)</translati
     <message>
         <source>Atenção! Informe o campo Procedência!</source>
         <translation>Attention! Fill in the Origin field!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheInsumos</name>
+    <message>
+        <source>Programação Ordem Produção Detalhe Insumos</source>
+        <translation>Production Order Schedule Input Detail</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
 </context>
 <context>
@@ -3768,6 +3968,122 @@ Date</translation>
     <message>
         <source>Erro ao comunicar com o WebHooks </source>
         <translation>Error communicating with the WebHooks </translation>
+    </message>
+    <message>
+        <source>Atenção! Não foi possível ativar, essa Ordem de Produção ainda não foi liberada!</source>
+        <translation>Attention! Could not activate: this Production Order has not been released yet!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está OP não esta selecionada. Por favor, verifique!</source>
+        <translation>Attention! This PO is not selected. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para prosseguir!</source>
+        <translation>Attention! Select at least one P.O. to go on!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Entrada da Produção das OPs que estejam Ativas!</source>
+        <translation>Attention! Production Entry can only be deactivated for Active POs!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Entrada da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>Attention! Production Entry can only be activated for Scheduled or Deactivated POs!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Saída da Produção das OPs que estejam Ativas!</source>
+        <translation>Attention! Production Exit can only be deactivated for Active POs!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Saída da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>Attention! Production Exit can only be activated for Scheduled or Deactivated POs!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não é possível Ativar/Desativar a Ordem de Produção %1 pois ela já foi encerrada. Por favor verifique.</source>
+        <translation>ATTENTION! Production Order %1 cannot be Activated/Deactivated because it has already been ended. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
+        <translation>Operation not Allowed! There is more than one Active PO for the Raw Material </translation>
+    </message>
+    <message>
+        <source>Não é possível ativar a OP pois existem OPs não finalizadas: %1.</source>
+        <translation>The PO cannot be activated because there are unfinished POs: %1.</translation>
+    </message>
+    <message>
+        <source>Atenção! As Ordens de Produção %1 não possuem itens para o controle da produção e não foram alteradas.</source>
+        <translation>Attention! Production Orders %1 have no items for production control and were not changed.</translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção %1 não esta(ão) encerrada(s). Por favor, verifique!</source>
+        <translation>Attention! Production Order(s) %1 is (are) not ended. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção %1 selecionadas já estão fechadas. Por favor, verifique!</source>
+        <translation>Attention! The selected Production Order(s) %1 are already closed. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção %1 selecionadas já estão abertas. Por favor, verifique!</source>
+        <translation>Attention! The selected Production Order(s) %1 are already open. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para Fechar!</source>
+        <translation>Attention! Select at least one P.O. to Close!</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a(s) Ordem(ns) de Produção selecionada(s) ?</source>
+        <translation>Close the selected Production Order(s) ?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a(s) Ordem(ns) de Produção selecionada(s) ?</source>
+        <translation>Reopen the selected Production Order(s) ?</translation>
+    </message>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation>Production cannot be Reactivated: only productions ended less than %1 days ago may be reactivated! Check the Production Line register!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está fechada. Por favor, verifique!</source>
+        <translation>Operation not allowed! Production Order &gt;&gt; %1 &lt;&lt; is already closed. Please check!</translation>
+    </message>
+    <message>
+        <source>É Necessário Encerrar a Ordem de Produção!</source>
+        <translation>The Production Order must be Ended!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção não pode ser reaberta pois o custo do dia %1 foi fechado. Entre em contato com a área de custos!</source>
+        <translation>The Production Order cannot be reopened because the cost of day %1 has been closed. Contact the cost department!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção não pode ser finalizada pois o custo do dia %1 foi fechado. Entre em contato com a área de custos!</source>
+        <translation>The Production Order cannot be closed because the cost of day %1 has been closed. Contact the cost department!</translation>
+    </message>
+    <message>
+        <source>Não possui estoque disponível para alguns insumos consumidos! Por favor, verifique!</source>
+        <translation>There is no stock available for some consumed inputs! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção %1 já esta(ão) fechada(s). Por favor, verifique!</source>
+        <translation>Attention! Production Order(s) %1 is (are) already closed. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção %1 já esta(ão) encerrada(s). Por favor, verifique!</source>
+        <translation>Attention! Production Order(s) %1 is (are) already ended. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para Encerrar!</source>
+        <translation>Attention! Select at least one P.O. to End!</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a(s) Ordem(ns) de Produção? </source>
+        <translation>End the Production Order(s)? </translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação de todas as Ordens de Produção selecionadas para iniciar os processos de produção?</source>
+        <translation>Release the Schedule of every selected Production Order to start the production processes?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?</source>
+        <translation>Disable the Schedule of every selected Production Order?</translation>
     </message>
 </context>
 </TS>

@@ -1971,6 +1971,151 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
+    <name>pcp::order::OrderEnding</name>
+    <message>
+        <source>Não é possivel Encerrar/Reativar esta Ordem de Produção! Funcionário sem permissão, verifique o Cadastro do Funcionário.</source>
+        <translation>¡No es posible Finalizar/Reactivar esta Orden de Producción! Empleado sin permiso, verifique el Registro del Empleado.</translation>
+    </message>
+    <message>
+        <source>Não é possivel Encerrar/Reativar esta Ordem de Produção!</source>
+        <translation>¡No es posible Finalizar/Reactivar esta Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>O.P %1 aguardando aprovação!</source>
+        <translation>¡O.P %1 esperando aprobación!</translation>
+    </message>
+    <message>
+        <source>É Necessário Reabrir a Digitação dos Consumos!</source>
+        <translation>¡Es Necesario Reabrir la Digitación de los Consumos!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; %1</source>
+        <translation>La Fecha de Finalización no puede ser Menor que la Última Producción de esta Orden de Producción --&gt; %1</translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; %1</source>
+        <translation>La Fecha de Finalización no puede ser Diferente de la Última Producción de esta Orden de Producción --&gt; %1</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está encerrada. Por favor, verifique!</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 &lt;&lt; ya está finalizada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 &lt;&lt; está cerrada.</translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam itens a serem classificados! Foi consumido %1 do produto origem e gerado %2 Kg dos produtos destino! Verifique</source>
+        <translation>¡Atención! ¡Faltan ítems por clasificar! Se consumió %1 del producto origen y se generó %2 Kg de los productos destino! Verifique</translation>
+    </message>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation>¡No es posible Reactivar la Producción, pues solo se permite reactivar producciones finalizadas hace menos de %1 días! ¡Verifique en el registro de Línea de Producción!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::OrderRelease</name>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>¡ATENCIÓN! ¡Informe usuario y contraseña correctamente!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
+        <translation>¡Usuario sin permiso para realizar la Liberación de la Programación!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Desabilitar a Programação!</source>
+        <translation>¡Usuario sin permiso para Deshabilitar la Programación!</translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation>Para este Destino de la Orden de Venta, es necesario informar la cantidad a producir por KG</translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation>¡Atención! ¡La Cantidad a Producir no puede ser mayor que la cantidad del Destino de la Orden de Venta!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar o campo Ordem de Recebimento para a Matéria-Prima!</source>
+        <translation>¡Operación no Permitida! ¡Es Necesario informar el campo Orden de Recepción para la Materia Prima!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada na Matéria Prima. Por favor Verifique!</source>
+        <translation>¡Operación no realizada! La Fecha de Faena no fue informada en la Materia Prima. ¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation>¡El Producto %1 pertenece a una línea de exportación, siendo obligatorio informar la Orden de Venta para producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida a Ordem de Produção está %1</source>
+        <translation>¡Atención! Operación no permitida, la Orden de Producción está %1</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Finalizada</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::PartialEndings</name>
+    <message>
+        <source>Atenção! A Data do encerramento não pode ser menor que a último encerramento parcial!</source>
+        <translation>¡Atención! ¡La Fecha de finalización no puede ser menor que la última finalización parcial!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O encerramento anterior não esta fechado.</source>
+        <translation>¡Operación no permitida! La finalización anterior no está cerrada.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido informar o último dia do mês, para encerramento em Elaboração!</source>
+        <translation>¡Atención! ¡Solo se permite informar el último día del mes, para finalización en Elaboración!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 não está Liberada.</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 no está Liberada.</translation>
+    </message>
+    <message>
+        <source>Atenção! Encerramento já informado para esse mês!</source>
+        <translation>¡Atención! ¡Finalización ya informada para este mes!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui produção!</source>
+        <translation>¡Atención! ¡Esta O.P. ya tiene producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. possui Entrada da Produção com Data de Movimentação superior à Data de Encerramento!</source>
+        <translation>¡Atención! ¡Esta O.P. tiene Entrada de Producción con Fecha de Movimiento posterior a la Fecha de Finalización!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já possui um encerramento posterior!</source>
+        <translation>¡Atención! ¡Ya existe una finalización posterior!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui um fechamento parcial!</source>
+        <translation>¡Atención! ¡Esta O.P. ya tiene un cierre parcial!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi finalizado os Consumos de Insumos!</source>
+        <translation>¡Atención! ¡Ya se finalizaron los Consumos de Insumos!</translation>
+    </message>
+    <message>
+        <source>Atenção! O custo já foi fechado para este período!</source>
+        <translation>¡Atención! ¡El costo ya fue cerrado para este período!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi fechado os Consumos de Insumos!</source>
+        <translation>¡Atención! ¡Ya se cerraron los Consumos de Insumos!</translation>
+    </message>
+</context>
+<context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalhe</name>
     <message>
         <source>Detalhes Programação de Produção</source>
@@ -3162,6 +3307,46 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
         <source>Atenção! O campo &quot;Peso&quot; aceita somente valores acima de 0 até 999.999,999 kg, com até 3 casas decimais.</source>
         <translation>¡Atención! El campo &quot;Peso&quot; acepta solo valores mayores que 0 hasta 999.999,999 kg, con hasta 3 decimales.</translation>
     </message>
+    <message>
+        <source>Operação não permitida! Antes de informar as Peças Produzidas deve ser informado a Quantidade Produzida!</source>
+        <translation>¡Operación no permitida! ¡Antes de informar las Piezas Producidas debe informarse la Cantidad Producida!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Turno de Produção!</source>
+        <translation>¡Es obligatorio informar el Turno de Producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
+        <translation>¡Atención! ¡La Orden de Producción &gt;&gt; %1 &lt;&lt; aún no fue Finalizada!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 &lt;&lt; está cerrada.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
+        <translation>¡Atención! La Orden de Producción &gt;&gt; %1 &lt;&lt; aún no fue finalizada.</translation>
+    </message>
+    <message>
+        <source>Consumido</source>
+        <translation>Consumido</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 não está Liberada.</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 no está Liberada.</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a Ordem de Produção? </source>
+        <translation>¿Desea Finalizar la Orden de Producción? </translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação dessa Ordem Produção para iniciar os processos de produção?</source>
+        <translation>¿Confirma la liberación de la Programación de esta Orden de Producción para iniciar los procesos de producción?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação dessa Ordem Produção?</source>
+        <translation>¿Confirma Deshabilitar la Programación de esta Orden de Producción?</translation>
+    </message>
 </context>
 <context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
@@ -3302,6 +3487,21 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
     <message>
         <source>Atenção! Informe o campo Procedência!</source>
         <translation>¡Atención! ¡Informe el campo Procedencia!</translation>
+    </message>
+</context>
+<context>
+    <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheInsumos</name>
+    <message>
+        <source>Programação Ordem Produção Detalhe Insumos</source>
+        <translation>Programación Orden Producción Detalle Insumos</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
 </context>
 <context>
@@ -3768,6 +3968,122 @@ Fecha</translation>
     <message>
         <source>Erro ao comunicar com o WebHooks </source>
         <translation>Error al comunicar con los WebHooks </translation>
+    </message>
+    <message>
+        <source>Atenção! Não foi possível ativar, essa Ordem de Produção ainda não foi liberada!</source>
+        <translation>¡Atención! ¡No fue posible activar, esta Orden de Producción aún no fue liberada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está OP não esta selecionada. Por favor, verifique!</source>
+        <translation>¡Atención! Esta OP no está seleccionada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para prosseguir!</source>
+        <translation>¡Atención! ¡Es necesario seleccionar al menos una O.P. para continuar!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Entrada da Produção das OPs que estejam Ativas!</source>
+        <translation>¡Atención! ¡Solo es posible desactivar la Entrada de Producción de las OPs que estén Activas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Entrada da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>¡Atención! ¡Solo es posible activar la Entrada de Producción de las OPs que estén Programadas o Desactivadas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Saída da Produção das OPs que estejam Ativas!</source>
+        <translation>¡Atención! ¡Solo es posible desactivar la Salida de Producción de las OPs que estén Activas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Saída da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>¡Atención! ¡Solo es posible activar la Salida de Producción de las OPs que estén Programadas o Desactivadas!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não é possível Ativar/Desativar a Ordem de Produção %1 pois ela já foi encerrada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No es posible Activar/Desactivar la Orden de Producción %1 pues ya fue finalizada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
+        <translation>¡Operación no Permitida! Existe más de una OP Activa para la Materia Prima </translation>
+    </message>
+    <message>
+        <source>Não é possível ativar a OP pois existem OPs não finalizadas: %1.</source>
+        <translation>No es posible activar la OP pues existen OPs no finalizadas: %1.</translation>
+    </message>
+    <message>
+        <source>Atenção! As Ordens de Produção %1 não possuem itens para o controle da produção e não foram alteradas.</source>
+        <translation>¡Atención! Las Órdenes de Producción %1 no tienen ítems para el control de la producción y no fueron modificadas.</translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção %1 não esta(ão) encerrada(s). Por favor, verifique!</source>
+        <translation>¡Atención! La(s) Orden(es) de Producción %1 no está(n) finalizada(s). ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção %1 selecionadas já estão fechadas. Por favor, verifique!</source>
+        <translation>¡Atención! La(s) Orden(es) de Producción %1 seleccionadas ya están cerradas. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção %1 selecionadas já estão abertas. Por favor, verifique!</source>
+        <translation>¡Atención! La(s) Orden(es) de Producción %1 seleccionadas ya están abiertas. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para Fechar!</source>
+        <translation>¡Atención! ¡Es necesario seleccionar al menos una O.P. para Cerrar!</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a(s) Ordem(ns) de Produção selecionada(s) ?</source>
+        <translation>¿Desea Cerrar la(s) Orden(es) de Producción seleccionada(s) ?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a(s) Ordem(ns) de Produção selecionada(s) ?</source>
+        <translation>¿Desea Reabrir la(s) Orden(es) de Producción seleccionada(s) ?</translation>
+    </message>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation>¡No es posible Reactivar la Producción, pues solo se permite reactivar producciones finalizadas hace menos de %1 días! ¡Verifique en el registro de Línea de Producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ja está fechada. Por favor, verifique!</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 &lt;&lt; ya está cerrada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>É Necessário Encerrar a Ordem de Produção!</source>
+        <translation>¡Es Necesario Finalizar la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção não pode ser reaberta pois o custo do dia %1 foi fechado. Entre em contato com a área de custos!</source>
+        <translation>¡La Orden de Producción no puede ser reabierta pues el costo del día %1 fue cerrado. Contacte al área de costos!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção não pode ser finalizada pois o custo do dia %1 foi fechado. Entre em contato com a área de custos!</source>
+        <translation>¡La Orden de Producción no puede ser cerrada pues el costo del día %1 fue cerrado. Contacte al área de costos!</translation>
+    </message>
+    <message>
+        <source>Não possui estoque disponível para alguns insumos consumidos! Por favor, verifique!</source>
+        <translation>¡No hay stock disponible para algunos insumos consumidos! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção %1 já esta(ão) fechada(s). Por favor, verifique!</source>
+        <translation>¡Atención! La(s) Orden(es) de Producción %1 ya está(n) cerrada(s). ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção %1 já esta(ão) encerrada(s). Por favor, verifique!</source>
+        <translation>¡Atención! La(s) Orden(es) de Producción %1 ya está(n) finalizada(s). ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para Encerrar!</source>
+        <translation>¡Atención! ¡Es necesario seleccionar al menos una O.P. para Finalizar!</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a(s) Ordem(ns) de Produção? </source>
+        <translation>¿Desea Finalizar la(s) Orden(es) de Producción? </translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação de todas as Ordens de Produção selecionadas para iniciar os processos de produção?</source>
+        <translation>¿Confirma la liberación de la Programación de todas las Órdenes de Producción seleccionadas para iniciar los procesos de producción?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?</source>
+        <translation>¿Confirma Deshabilitar la Programación de todas las Órdenes de Producción seleccionadas?</translation>
     </message>
 </context>
 </TS>

@@ -36,9 +36,9 @@ QString dialogText(const char* source)
     return QCoreApplication::translate(PCP_INPUT_DIALOG, source);
 }
 
-const char* const WindowCaption = QT_TRANSLATE_NOOP(PCP_INPUT_DIALOG, "Programação Ordem Produção Detalhe Insumos");
-const char* const ProdutoCaption = QT_TRANSLATE_NOOP(PCP_INPUT_DIALOG, "Produto");
-const char* const MaterialCaption = QT_TRANSLATE_NOOP(PCP_INPUT_DIALOG, "Material");
+const char* const WindowCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalheInsumos", "Programação Ordem Produção Detalhe Insumos");
+const char* const ProdutoCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalheInsumos", "Produto");
+const char* const MaterialCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalheInsumos", "Material");
 
 } // namespace
 

@@ -35,21 +35,21 @@ namespace {
 #define CONTEXT "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe"
 
 const char* const JaExistePesagem = QT_TRANSLATE_NOOP(
-    CONTEXT, "\"Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!");
+    "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "\"Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!");
 const char* const PecasSemQuantidade = QT_TRANSLATE_NOOP(
-    CONTEXT,
+    "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe",
     "Operação não permitida! Antes de informar as Peças Produzidas deve ser informado a Quantidade Produzida!");
-const char* const TurnoObrigatorio = QT_TRANSLATE_NOOP(CONTEXT, "É obrigatório informar o Turno de Produção!");
+const char* const TurnoObrigatorio = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "É obrigatório informar o Turno de Produção!");
 const char* const AindaNaoEncerrada =
-    QT_TRANSLATE_NOOP(CONTEXT, "Atenção! A Ordem de Produção >> %1 << ainda não foi Encerrada!");
-const char* const Fechada = QT_TRANSLATE_NOOP(CONTEXT, "Operação não permitida! A Ordem de Produção >> %1 << está fechada.");
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Atenção! A Ordem de Produção >> %1 << ainda não foi Encerrada!");
+const char* const Fechada = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Operação não permitida! A Ordem de Produção >> %1 << está fechada.");
 const char* const AindaNaoEncerradaParcial =
-    QT_TRANSLATE_NOOP(CONTEXT, "Atenção! A Ordem de Produção >> %1 << ainda nao foi encerrada.");
-const char* const ConsumidoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Consumido");
-const char* const ProdutoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Produto");
-const char* const DescricaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Descrição");
-const char* const UndTitle = QT_TRANSLATE_NOOP(CONTEXT, "Und");
-const char* const ProcessoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Processo");
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Atenção! A Ordem de Produção >> %1 << ainda nao foi encerrada.");
+const char* const ConsumidoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Consumido");
+const char* const ProdutoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Produto");
+const char* const DescricaoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Descrição");
+const char* const UndTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Und");
+const char* const ProcessoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Processo");
 
 QString text(const char* source)
 {

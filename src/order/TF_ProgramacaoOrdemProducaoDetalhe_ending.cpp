@@ -25,8 +25,8 @@ namespace {
 #define CONTEXT "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe"
 
 const char* const NaoLiberada =
-    QT_TRANSLATE_NOOP(CONTEXT, "Operação não permitida! A Ordem de Produção >> %1 não está Liberada.");
-const char* const DesejaEncerrar = QT_TRANSLATE_NOOP(CONTEXT, "Deseja Encerrar a Ordem de Produção? ");
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Operação não permitida! A Ordem de Produção >> %1 não está Liberada.");
+const char* const DesejaEncerrar = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Deseja Encerrar a Ordem de Produção? ");
 
 QString text(const char* source)
 {

@@ -410,16 +410,23 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick()
         return;
     const bool closing = closes(modoFechar);
     const QString question = text(closing ? FecharPergunta : ReabrirPergunta).arg(row("ID_TABELA_PCP").toString());
-    if (module::messages().askYesNo(question, QString()) == module::MessageService::Answer::Yes) {
-        try {
-            fechaReabreOrdem(closing ? QLatin1Char('F') : QLatin1Char('R'), *B_Fechar);
-            if (closing)
-                AtualizaMantendoPosicao(*Q_Insumos);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& error) {
-            module::messages().error(text(ErroPrefixo) + QString::fromUtf8(error.what()), QString());
+    try {
+        if (module::messages().askYesNo(question, QString()) == module::MessageService::Answer::Yes) {
+            try {
+                fechaReabreOrdem(closing ? QLatin1Char('F') : QLatin1Char('R'), *B_Fechar);
+            } catch (const EAbort&) {
+                throw;
+            } catch (const std::exception& error) {
+                // A failed close is told here; a failed reopen goes to the error dialog.
+                if (!closing)
+                    throw;
+                module::messages().error(text(ErroPrefixo) + QString::fromUtf8(error.what()), QString());
+            }
+            AtualizaMantendoPosicao(*Q_Insumos);
         }
+    } catch (...) {
+        module::runGuarded([this] { AtualizaMantendoPosicao(*Q_Status); });
+        throw;
     }
     AtualizaMantendoPosicao(*Q_Status);
 }

@@ -17,8 +17,8 @@ namespace {
 #define CONTEXT "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe"
 
 const char* const ConfirmaLiberacao = QT_TRANSLATE_NOOP(
-    CONTEXT, "Confirma a liberação da Programação dessa Ordem Produção para iniciar os processos de produção?");
-const char* const ConfirmaDesabilitar = QT_TRANSLATE_NOOP(CONTEXT, "Confirma Desabilitar Programação dessa Ordem Produção?");
+    "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Confirma a liberação da Programação dessa Ordem Produção para iniciar os processos de produção?");
+const char* const ConfirmaDesabilitar = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Confirma Desabilitar Programação dessa Ordem Produção?");
 
 bool confirmed(const char* question)
 {

@@ -18,27 +18,27 @@ namespace {
 #define CONTEXT "pcp::order::OrderEnding"
 
 const char* const SemPermissao = QT_TRANSLATE_NOOP(
-    CONTEXT,
+    "pcp::order::OrderEnding",
     "Não é possivel Encerrar/Reativar esta Ordem de Produção! Funcionário sem permissão, verifique o Cadastro do "
     "Funcionário.");
-const char* const NaoEPossivel = QT_TRANSLATE_NOOP(CONTEXT, "Não é possivel Encerrar/Reativar esta Ordem de Produção!");
-const char* const AguardandoAprovacao = QT_TRANSLATE_NOOP(CONTEXT, "O.P %1 aguardando aprovação!");
-const char* const ReabrirConsumos = QT_TRANSLATE_NOOP(CONTEXT, "É Necessário Reabrir a Digitação dos Consumos!");
-const char* const Atencao = QT_TRANSLATE_NOOP(CONTEXT, "Atenção");
+const char* const NaoEPossivel = QT_TRANSLATE_NOOP("pcp::order::OrderEnding", "Não é possivel Encerrar/Reativar esta Ordem de Produção!");
+const char* const AguardandoAprovacao = QT_TRANSLATE_NOOP("pcp::order::OrderEnding", "O.P %1 aguardando aprovação!");
+const char* const ReabrirConsumos = QT_TRANSLATE_NOOP("pcp::order::OrderEnding", "É Necessário Reabrir a Digitação dos Consumos!");
+const char* const Atencao = QT_TRANSLATE_NOOP("pcp::order::OrderEnding", "Atenção");
 const char* const MenorQueUltimaProducao = QT_TRANSLATE_NOOP(
-    CONTEXT, "A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --> %1");
+    "pcp::order::OrderEnding", "A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --> %1");
 const char* const DiferenteDaUltimaProducao = QT_TRANSLATE_NOOP(
-    CONTEXT, "A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --> %1");
+    "pcp::order::OrderEnding", "A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --> %1");
 const char* const JaEncerrada = QT_TRANSLATE_NOOP(
-    CONTEXT, "Operação não permitida! A Ordem de Produção >> %1 << ja está encerrada. Por favor, verifique!");
+    "pcp::order::OrderEnding", "Operação não permitida! A Ordem de Produção >> %1 << ja está encerrada. Por favor, verifique!");
 const char* const Fechada =
-    QT_TRANSLATE_NOOP(CONTEXT, "Operação não permitida! A Ordem de Produção >> %1 << está fechada.");
+    QT_TRANSLATE_NOOP("pcp::order::OrderEnding", "Operação não permitida! A Ordem de Produção >> %1 << está fechada.");
 const char* const FaltamItens = QT_TRANSLATE_NOOP(
-    CONTEXT,
+    "pcp::order::OrderEnding",
     "Atenção! Faltam itens a serem classificados! Foi consumido %1 do produto origem e gerado %2 Kg dos produtos "
     "destino! Verifique");
 const char* const JanelaReativacao = QT_TRANSLATE_NOOP(
-    CONTEXT,
+    "pcp::order::OrderEnding",
     "Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 dias! "
     "Verifique no cadastro de Linha de Produção!");
 const char* const AuditoriaReativacao = "(Reativação) - Ordem de Produção: ";

@@ -22,24 +22,24 @@ namespace {
 
 #define CONTEXT "pcp::order::OrderRelease"
 
-const char* const SenhaIncorreta = QT_TRANSLATE_NOOP(CONTEXT, "ATENÇÃO! Informe usuário e senha corretamente!");
+const char* const SenhaIncorreta = QT_TRANSLATE_NOOP("pcp::order::OrderRelease", "ATENÇÃO! Informe usuário e senha corretamente!");
 const char* const SemPermissaoLiberar =
-    QT_TRANSLATE_NOOP(CONTEXT, "Usuário sem permissão para realizar a Liberação da Programação!");
-const char* const SemPermissaoDesfazer = QT_TRANSLATE_NOOP(CONTEXT, "Usuário sem permissão para Desabilitar a Programação!");
+    QT_TRANSLATE_NOOP("pcp::order::OrderRelease", "Usuário sem permissão para realizar a Liberação da Programação!");
+const char* const SemPermissaoDesfazer = QT_TRANSLATE_NOOP("pcp::order::OrderRelease", "Usuário sem permissão para Desabilitar a Programação!");
 const char* const DestinoPorKg = QT_TRANSLATE_NOOP(
-    CONTEXT, "Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG");
+    "pcp::order::OrderRelease", "Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG");
 const char* const DestinoQuantidade = QT_TRANSLATE_NOOP(
-    CONTEXT, "Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!");
+    "pcp::order::OrderRelease", "Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!");
 const char* const RecebimentoObrigatorio = QT_TRANSLATE_NOOP(
-    CONTEXT, "Operação não Permitida! É Necessário informar o campo Ordem de Recebimento para a Matéria-Prima!");
+    "pcp::order::OrderRelease", "Operação não Permitida! É Necessário informar o campo Ordem de Recebimento para a Matéria-Prima!");
 const char* const DataAbateObrigatoria = QT_TRANSLATE_NOOP(
-    CONTEXT, "Operação não realizada! Data Abate não foi informada na Matéria Prima. Por favor Verifique!");
+    "pcp::order::OrderRelease", "Operação não realizada! Data Abate não foi informada na Matéria Prima. Por favor Verifique!");
 const char* const ProdutoExportacao = QT_TRANSLATE_NOOP(
-    CONTEXT, "O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!");
+    "pcp::order::OrderRelease", "O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!");
 const char* const OperacaoNaoPermitida =
-    QT_TRANSLATE_NOOP(CONTEXT, "Atenção! Operação não permitida a Ordem de Produção está %1");
-const char* const Fechada = QT_TRANSLATE_NOOP(CONTEXT, "Fechada");
-const char* const Encerrada = QT_TRANSLATE_NOOP(CONTEXT, "Encerrada");
+    QT_TRANSLATE_NOOP("pcp::order::OrderRelease", "Atenção! Operação não permitida a Ordem de Produção está %1");
+const char* const Fechada = QT_TRANSLATE_NOOP("pcp::order::OrderRelease", "Fechada");
+const char* const Encerrada = QT_TRANSLATE_NOOP("pcp::order::OrderRelease", "Encerrada");
 
 QString text(const char* source)
 {

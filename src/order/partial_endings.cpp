@@ -11,23 +11,23 @@ namespace {
 #define CONTEXT "pcp::order::PartialEndings"
 
 const char* const MenorQueUltimo = QT_TRANSLATE_NOOP(
-    CONTEXT, "Atenção! A Data do encerramento não pode ser menor que a último encerramento parcial!");
+    "pcp::order::PartialEndings", "Atenção! A Data do encerramento não pode ser menor que a último encerramento parcial!");
 const char* const AnteriorNaoFechado =
-    QT_TRANSLATE_NOOP(CONTEXT, "Operação não permitida! O encerramento anterior não esta fechado.");
+    QT_TRANSLATE_NOOP("pcp::order::PartialEndings", "Operação não permitida! O encerramento anterior não esta fechado.");
 const char* const UltimoDiaDoMes = QT_TRANSLATE_NOOP(
-    CONTEXT, "Atenção! Somente é permitido informar o último dia do mês, para encerramento em Elaboração!");
+    "pcp::order::PartialEndings", "Atenção! Somente é permitido informar o último dia do mês, para encerramento em Elaboração!");
 const char* const NaoLiberada =
-    QT_TRANSLATE_NOOP(CONTEXT, "Operação não permitida! A Ordem de Produção >> %1 não está Liberada.");
-const char* const JaInformadoNoMes = QT_TRANSLATE_NOOP(CONTEXT, "Atenção! Encerramento já informado para esse mês!");
-const char* const PossuiProducao = QT_TRANSLATE_NOOP(CONTEXT, "Atenção! Esta O.P. já possui produção!");
+    QT_TRANSLATE_NOOP("pcp::order::PartialEndings", "Operação não permitida! A Ordem de Produção >> %1 não está Liberada.");
+const char* const JaInformadoNoMes = QT_TRANSLATE_NOOP("pcp::order::PartialEndings", "Atenção! Encerramento já informado para esse mês!");
+const char* const PossuiProducao = QT_TRANSLATE_NOOP("pcp::order::PartialEndings", "Atenção! Esta O.P. já possui produção!");
 const char* const EntradaPosterior = QT_TRANSLATE_NOOP(
-    CONTEXT,
+    "pcp::order::PartialEndings",
     "Atenção! Esta O.P. possui Entrada da Produção com Data de Movimentação superior à Data de Encerramento!");
-const char* const EncerramentoPosterior = QT_TRANSLATE_NOOP(CONTEXT, "Atenção! Já possui um encerramento posterior!");
-const char* const FechamentoParcial = QT_TRANSLATE_NOOP(CONTEXT, "Atenção! Esta O.P. já possui um fechamento parcial!");
-const char* const ConsumosFinalizados = QT_TRANSLATE_NOOP(CONTEXT, "Atenção! Já foi finalizado os Consumos de Insumos!");
-const char* const CustoFechado = QT_TRANSLATE_NOOP(CONTEXT, "Atenção! O custo já foi fechado para este período!");
-const char* const ConsumosFechados = QT_TRANSLATE_NOOP(CONTEXT, "Atenção! Já foi fechado os Consumos de Insumos!");
+const char* const EncerramentoPosterior = QT_TRANSLATE_NOOP("pcp::order::PartialEndings", "Atenção! Já possui um encerramento posterior!");
+const char* const FechamentoParcial = QT_TRANSLATE_NOOP("pcp::order::PartialEndings", "Atenção! Esta O.P. já possui um fechamento parcial!");
+const char* const ConsumosFinalizados = QT_TRANSLATE_NOOP("pcp::order::PartialEndings", "Atenção! Já foi finalizado os Consumos de Insumos!");
+const char* const CustoFechado = QT_TRANSLATE_NOOP("pcp::order::PartialEndings", "Atenção! O custo já foi fechado para este período!");
+const char* const ConsumosFechados = QT_TRANSLATE_NOOP("pcp::order::PartialEndings", "Atenção! Já foi fechado os Consumos de Insumos!");
 
 EndingRefusal warning(const char* source)
 {

@@ -381,6 +381,7 @@ QWidget* TF_ProgramacaoOrdemProducao::createProgrammedTab()
     DBPlanner2->setItemSource(DBWeekSource1);
     DBPlanner2->itemMove = [this](const QVariant& key, const QDate& day) { DBPlanner2ItemMove(key, day); };
     connect(DBPlanner2, &framework::DBPlanner2::itemDoubleClicked, this, [this] { clickAlteraWhenEnabled(); });
+    connect(DBPlanner2, &framework::DBPlanner2::itemSelected, this, [this] { DBPlanner2ItemSelect(); });
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(dateRow);
     layout->addWidget(DBPlanner2, 1);
@@ -985,6 +986,13 @@ void TF_ProgramacaoOrdemProducao::SpeedButton1Click()
 bool TF_ProgramacaoOrdemProducao::localizaItem(const QVariant& key)
 {
     return DBWeekSource1->locate(key);
+}
+
+void TF_ProgramacaoOrdemProducao::DBPlanner2ItemSelect()
+{
+    // A refresh selects items while the list is still being read.
+    if (!vAbrindoQuery)
+        setarCaptionBotaoFechar(*b_fechar);
 }
 
 void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMove(const QVariant& key, const QDate& day)

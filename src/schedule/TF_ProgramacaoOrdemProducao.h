@@ -118,6 +118,8 @@ public:
     // Moves the order of a planner item to `day`; refused for mother
     // orders, ended or closed orders and users without the update right.
     void DBPlanner2ItemMove(const QVariant& key, const QDate& day);
+    // The close button follows the order of the selected planner item.
+    void DBPlanner2ItemSelect();
     // Ticks (1) or clears (0) the box of every row of the industrialised grid.
     void SelecionarOP(int target);
     void InverterSelecaoOP();

@@ -25,25 +25,25 @@ namespace {
 #define CONTEXT "pcp::schedule::TF_ProgramacaoOrdemProducao"
 
 const char* const NaoLiberada =
-    QT_TRANSLATE_NOOP(CONTEXT, "Atenção! Não foi possível ativar, essa Ordem de Produção ainda não foi liberada!");
-const char* const NaoSelecionada = QT_TRANSLATE_NOOP(CONTEXT, "Atenção! Está OP não esta selecionada. Por favor, verifique!");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! Não foi possível ativar, essa Ordem de Produção ainda não foi liberada!");
+const char* const NaoSelecionada = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! Está OP não esta selecionada. Por favor, verifique!");
 const char* const NenhumaSelecionada =
-    QT_TRANSLATE_NOOP(CONTEXT, "Atenção! É necessário selecionar ao menos uma O.P. para prosseguir!");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! É necessário selecionar ao menos uma O.P. para prosseguir!");
 const char* const DesativarEntrada =
-    QT_TRANSLATE_NOOP(CONTEXT, "Atenção! Somente é possivel desativar a Entrada da Produção das OPs que estejam Ativas!");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! Somente é possivel desativar a Entrada da Produção das OPs que estejam Ativas!");
 const char* const AtivarEntrada = QT_TRANSLATE_NOOP(
-    CONTEXT, "Atenção! Somente é possivel ativar a Entrada da Produção das OPs que estejam Programadas ou Desativadas!");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! Somente é possivel ativar a Entrada da Produção das OPs que estejam Programadas ou Desativadas!");
 const char* const DesativarSaida =
-    QT_TRANSLATE_NOOP(CONTEXT, "Atenção! Somente é possivel desativar a Saída da Produção das OPs que estejam Ativas!");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! Somente é possivel desativar a Saída da Produção das OPs que estejam Ativas!");
 const char* const AtivarSaida = QT_TRANSLATE_NOOP(
-    CONTEXT, "Atenção! Somente é possivel ativar a Saída da Produção das OPs que estejam Programadas ou Desativadas!");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! Somente é possivel ativar a Saída da Produção das OPs que estejam Programadas ou Desativadas!");
 const char* const OpEncerrada = QT_TRANSLATE_NOOP(
-    CONTEXT, "ATENÇÃO! Não é possível Ativar/Desativar a Ordem de Produção %1 pois ela já foi encerrada. Por favor verifique.");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "ATENÇÃO! Não é possível Ativar/Desativar a Ordem de Produção %1 pois ela já foi encerrada. Por favor verifique.");
 const char* const MaisDeUmaOpAtiva =
-    QT_TRANSLATE_NOOP(CONTEXT, "Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ");
-const char* const OpsNaoFinalizadas = QT_TRANSLATE_NOOP(CONTEXT, "Não é possível ativar a OP pois existem OPs não finalizadas: %1.");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima ");
+const char* const OpsNaoFinalizadas = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Não é possível ativar a OP pois existem OPs não finalizadas: %1.");
 const char* const OpsSemItens = QT_TRANSLATE_NOOP(
-    CONTEXT, "Atenção! As Ordens de Produção %1 não possuem itens para o controle da produção e não foram alteradas.");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! As Ordens de Produção %1 não possuem itens para o controle da produção e não foram alteradas.");
 
 QString text(const char* source)
 {

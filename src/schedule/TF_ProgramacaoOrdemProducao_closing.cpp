@@ -28,30 +28,30 @@ namespace {
 #define CONTEXT "pcp::schedule::TF_ProgramacaoOrdemProducao"
 
 const char* const NaoEncerradas = QT_TRANSLATE_NOOP(
-    CONTEXT, "Atenção! A(s) Ordem(ns) de Produção %1 não esta(ão) encerrada(s). Por favor, verifique!");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! A(s) Ordem(ns) de Produção %1 não esta(ão) encerrada(s). Por favor, verifique!");
 const char* const JaFechadas = QT_TRANSLATE_NOOP(
-    CONTEXT, "Atenção! A(s) Ordem(ns) de Produção %1 selecionadas já estão fechadas. Por favor, verifique!");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! A(s) Ordem(ns) de Produção %1 selecionadas já estão fechadas. Por favor, verifique!");
 const char* const JaAbertas = QT_TRANSLATE_NOOP(
-    CONTEXT, "Atenção! A(s) Ordem(ns) de Produção %1 selecionadas já estão abertas. Por favor, verifique!");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! A(s) Ordem(ns) de Produção %1 selecionadas já estão abertas. Por favor, verifique!");
 const char* const NenhumaSelecionada =
-    QT_TRANSLATE_NOOP(CONTEXT, "Atenção! É necessário selecionar ao menos uma O.P. para Fechar!");
-const char* const DesejaFechar = QT_TRANSLATE_NOOP(CONTEXT, "Deseja Fechar a(s) Ordem(ns) de Produção selecionada(s) ?");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! É necessário selecionar ao menos uma O.P. para Fechar!");
+const char* const DesejaFechar = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Deseja Fechar a(s) Ordem(ns) de Produção selecionada(s) ?");
 const char* const DesejaReabrir =
-    QT_TRANSLATE_NOOP(CONTEXT, "Deseja Reabrir a(s) Ordem(ns) de Produção selecionada(s) ?");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Deseja Reabrir a(s) Ordem(ns) de Produção selecionada(s) ?");
 const char* const ForaDoPrazo = QT_TRANSLATE_NOOP(
-    CONTEXT, "Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 "
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de %1 "
              "dias! Verifique no cadastro de Linha de Produção!");
 const char* const JaFechada = QT_TRANSLATE_NOOP(
-    CONTEXT, "Operação não permitida! A Ordem de Produção >> %1 << ja está fechada. Por favor, verifique!");
-const char* const NecessarioEncerrar = QT_TRANSLATE_NOOP(CONTEXT, "É Necessário Encerrar a Ordem de Produção!");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Operação não permitida! A Ordem de Produção >> %1 << ja está fechada. Por favor, verifique!");
+const char* const NecessarioEncerrar = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "É Necessário Encerrar a Ordem de Produção!");
 const char* const CustoFechadoReabertura = QT_TRANSLATE_NOOP(
-    CONTEXT, "A Ordem de Produção não pode ser reaberta pois o custo do dia %1 foi fechado. Entre em contato com a "
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "A Ordem de Produção não pode ser reaberta pois o custo do dia %1 foi fechado. Entre em contato com a "
              "área de custos!");
 const char* const CustoFechadoFechamento = QT_TRANSLATE_NOOP(
-    CONTEXT, "A Ordem de Produção não pode ser finalizada pois o custo do dia %1 foi fechado. Entre em contato com "
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "A Ordem de Produção não pode ser finalizada pois o custo do dia %1 foi fechado. Entre em contato com "
              "a área de custos!");
 const char* const SemEstoque = QT_TRANSLATE_NOOP(
-    CONTEXT, "Não possui estoque disponível para alguns insumos consumidos! Por favor, verifique!");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Não possui estoque disponível para alguns insumos consumidos! Por favor, verifique!");
 // Audit texts are stored, in the system's language.
 const char* const AuditoriaReabertura = "(Reabertura) - Ordem de Produção: %1";
 const char* const AuditoriaFechamento = "(Fechamento) - Ordem de Produção: %1";

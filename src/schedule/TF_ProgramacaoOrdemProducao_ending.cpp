@@ -26,12 +26,12 @@ namespace {
 #define CONTEXT "pcp::schedule::TF_ProgramacaoOrdemProducao"
 
 const char* const JaFechadas = QT_TRANSLATE_NOOP(
-    CONTEXT, "Atenção! A(s) Ordem(ns) de Produção %1 já esta(ão) fechada(s). Por favor, verifique!");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! A(s) Ordem(ns) de Produção %1 já esta(ão) fechada(s). Por favor, verifique!");
 const char* const JaEncerradas = QT_TRANSLATE_NOOP(
-    CONTEXT, "Atenção! A(s) Ordem(ns) de Produção %1 já esta(ão) encerrada(s). Por favor, verifique!");
+    "pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! A(s) Ordem(ns) de Produção %1 já esta(ão) encerrada(s). Por favor, verifique!");
 const char* const NenhumaParaEncerrar =
-    QT_TRANSLATE_NOOP(CONTEXT, "Atenção! É necessário selecionar ao menos uma O.P. para Encerrar!");
-const char* const DesejaEncerrar = QT_TRANSLATE_NOOP(CONTEXT, "Deseja Encerrar a(s) Ordem(ns) de Produção? ");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Atenção! É necessário selecionar ao menos uma O.P. para Encerrar!");
+const char* const DesejaEncerrar = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Deseja Encerrar a(s) Ordem(ns) de Produção? ");
 
 QString text(const char* source)
 {

@@ -25,11 +25,11 @@ namespace {
 #define CONTEXT "pcp::schedule::TF_ProgramacaoOrdemProducao"
 
 const char* const ConfirmaLiberacaoSelecionadas = QT_TRANSLATE_NOOP(
-    CONTEXT,
+    "pcp::schedule::TF_ProgramacaoOrdemProducao",
     "Confirma a liberação da Programação de todas as Ordens de Produção selecionadas para iniciar os processos de "
     "produção?");
 const char* const ConfirmaDesabilitarSelecionadas =
-    QT_TRANSLATE_NOOP(CONTEXT, "Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?");
+    QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?");
 
 QString text(const char* source)
 {

@@ -4,6 +4,8 @@
 #include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "schedule/order_closing.h"
 
+#include "framework/DBPlanner2.h"
+
 #include "support/web_service_peer.h"
 
 #include <QDateEdit>
@@ -54,7 +56,11 @@ protected:
                 .arg(peer.start()));
     }
 
-    void TearDown() override { qunsetenv("PCP_INTEGRATION_TIMEOUT_MS"); }
+    void TearDown() override
+    {
+        qunsetenv("PCP_INTEGRATION_TIMEOUT_MS");
+        qunsetenv("PCP_INTEGRATION_CA_FILE");
+    }
 
     // Statements of the test's own, committed by another session.
     void exec(const QString& sql) const { pcp::test::CheckConnection(db).exec(sql); }
@@ -118,6 +124,69 @@ TEST_F(OrderClosing, TheListClosesTheTickedOrdersAndReopensThem)
     EXPECT_EQ(closeState(3), QStringLiteral("f//10/0"));
     EXPECT_EQ(peerOperations().mid(2), QStringList({QStringLiteral("/ordem:delete"), QStringLiteral("/ordem:delete")}));
     EXPECT_EQ(screen.b_fechar->text(), QStringLiteral("&Fechar"));
+}
+
+TEST_F(OrderClosing, TheDetailScreenClosesAndReopensItsOrder)
+{
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    inDetail(screen, 1, [&](pcp::order::TF_ProgramacaoOrdemProducaoDetalhe& detail) {
+        ASSERT_TRUE(detail.B_Fechar->isVisible());
+        EXPECT_EQ(detail.B_Fechar->text(), QStringLiteral("&Fechar"));
+        messages.queueAnswer(Answer::Yes);
+        detail.B_Fechar->click();
+        EXPECT_EQ(shownTexts().last(), QStringLiteral("Deseja Fechar a Ordem de Produção 1 ?"));
+        EXPECT_EQ(closeState(1), QStringLiteral("t/t/8/1"));
+        EXPECT_EQ(detail.B_Fechar->text(), QStringLiteral("&Reabrir"));
+        EXPECT_FALSE(detail.Q_Status->fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull()) << "the status is read again";
+
+        messages.queueAnswer(Answer::No);
+        detail.B_Fechar->click();
+        EXPECT_EQ(shownTexts().last(), QStringLiteral("Deseja Reabrir a Ordem de Produção 1 ?"));
+        EXPECT_EQ(closeState(1), QStringLiteral("t/t/8/1")) << "No leaves the order closed";
+
+        messages.queueAnswer(Answer::Yes);
+        detail.B_Fechar->click();
+        EXPECT_EQ(closeState(1), QStringLiteral("f//10/0"));
+        EXPECT_EQ(detail.B_Fechar->text(), QStringLiteral("&Fechar"));
+        EXPECT_TRUE(detail.Q_Status->fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull());
+
+        // A close the web service refuses is told with its message and undone.
+        peer.queueAnswer({500, R"({"status":"Erro","message":"fora do ar"})"});
+        messages.queueAnswer(Answer::Yes);
+        detail.B_Fechar->click();
+        EXPECT_EQ(messages.shown().last().kind, BoxKind::Error);
+        EXPECT_EQ(shownTexts().last(), QStringLiteral("Erro: Erro ao comunicar com o WebHooks \r500 : fora do ar"));
+        EXPECT_EQ(closeState(1), QStringLiteral("f//10/0"));
+        EXPECT_EQ(detail.B_Fechar->text(), QStringLiteral("&Fechar"));
+    });
+    EXPECT_EQ(peerOperations(), QStringList({QStringLiteral("/ordem:insert"), QStringLiteral("/ordem:delete"),
+                                             QStringLiteral("/ordem:insert")}));
+
+    exec("update valto_pcp.tabela_pcp set data_fechamento = valto.sysdate(), usuario_fechamento = 'X'"
+        " where id_tabela_pcp = 2");
+    inDetail(screen, 2, [](pcp::order::TF_ProgramacaoOrdemProducaoDetalhe& detail) {
+        EXPECT_EQ(detail.B_Fechar->text(), QStringLiteral("&Reabrir")) << "the caption is set when the screen opens";
+    });
+}
+
+// The planner's lines have no close button on show, but it follows the
+// selected item all the same.
+TEST_F(OrderClosing, ThePlannersSelectedItemSetsTheCaption)
+{
+    exec("update valto_pcp.linha_producao set tipo_processo = 'D'; update valto_pcp.tabela_pcp set origem = 'P';"
+        "update valto_pcp.tabela_pcp set data_fechamento = valto.sysdate(), usuario_fechamento = 'X'"
+        " where id_tabela_pcp = 2");
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    ASSERT_EQ(screen.PageControl1->currentWidget(), screen.TabProgramada);
+    for (const auto& [key, caption] : {std::pair{"O2", "&Reabrir"}, std::pair{"O1", "&Fechar"}, std::pair{"O2", "&Reabrir"}}) {
+        const pcp::framework::PlannerItem* item = screen.DBPlanner2->item(QLatin1String(key));
+        ASSERT_NE(item, nullptr);
+        const QRect cell = screen.DBPlanner2->cellRect(screen.DBPlanner2->columnOfDay(item->day), item->lane);
+        QTest::mouseClick(screen.DBPlanner2->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(screen.b_fechar->text(), QLatin1String(caption)) << key;
+    }
 }
 
 TEST_F(OrderClosing, CaptionSaysWhatTheButtonDoesNext)
@@ -367,6 +436,18 @@ TEST_F(OrderClosing, ErpResourceByOrderKindAndItsFailureUndoesTheClose)
     EXPECT_EQ(closeState(1), QStringLiteral("f//10/0")) << "closed, then reopened";
     EXPECT_EQ(peerOperations().mid(announced), QStringList({QStringLiteral("/ordem:insert"), QStringLiteral("/ordem:delete")}));
     EXPECT_EQ(screen.b_fechar->text(), QStringLiteral("&Fechar"));
+
+    // A reopen the ERP refuses closes the order again.
+    exec("update valto_mat.integracao_recurso set stored_procedure = 'valto_mat.prc_erp' where nome_recurso = 'ABATE'");
+    screen.FecharReabrirOP(QLatin1Char('F'), *screen.b_fechar);
+    ASSERT_EQ(closeState(1), QStringLiteral("t/t/8/1"));
+    exec("update valto_mat.integracao_recurso set stored_procedure = 'valto_mat.prc_recusa' where nome_recurso = 'ABATE'");
+    const qsizetype closed = peer.requests().size();
+    screen.FecharReabrirOP(QLatin1Char('R'), *screen.b_fechar);
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("OP 1 recusada pelo ERP"));
+    EXPECT_EQ(closeState(1), QStringLiteral("t/t/8/1")) << "reopened, then closed again";
+    EXPECT_EQ(peerOperations().mid(closed), QStringList({QStringLiteral("/ordem:delete"), QStringLiteral("/ordem:insert")}));
+    EXPECT_EQ(screen.b_fechar->text(), QStringLiteral("&Reabrir"));
 }
 
 TEST(ErpResource, ChosenByTheOrdersOperationThenItsLineType)
@@ -443,37 +524,117 @@ TEST_F(OrderClosing, WebServiceFailuresRollTheCloseBack)
               QStringLiteral("Conexão Recusada (Servidor não está online)"));
 }
 
-// Every statement of the close fails in turn, raising or with the session's
-// connection killed: the order, the stock, its movements and the session's
-// list of inputs without stock stay as they were.
+// The close is announced over HTTPS only to a server whose certificate an
+// authority of the configuration vouches for.
+TEST_F(OrderClosing, HttpsAnnouncesTheCloseOnlyToATrustedServer)
+{
+    pcp::test::TestCertificates certificates;
+    WebServicePeer secure;
+    exec(QStringLiteral("update valto_mat.integracao_api set url = '%1'").arg(secure.start(&certificates)));
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
+    const QStringList errors =
+        errorsOf([&] { pcp::module::runGuarded([&] { screen.FecharReabrirOP(QLatin1Char('F'), *screen.b_fechar); }); });
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r"))) << errors.first().toStdString();
+    EXPECT_TRUE(secure.requests().isEmpty());
+    EXPECT_EQ(closeState(1), QStringLiteral("f//10/0"));
+
+    qputenv("PCP_INTEGRATION_CA_FILE", certificates.authorityFile().toUtf8());
+    EXPECT_TRUE(errorsOf([&] { pcp::module::runGuarded([&] { screen.FecharReabrirOP(QLatin1Char('F'), *screen.b_fechar); }); })
+                    .isEmpty());
+    EXPECT_EQ(closeState(1), QStringLiteral("t/t/8/1"));
+    ASSERT_EQ(secure.requests().size(), 1);
+    EXPECT_EQ(secure.requests().front().method, "POST");
+}
+
+// Every statement of a close, a reopen and the close of an ending row fails
+// in turn, raising or with the session's connection killed: the order, its
+// ending rows, the stock, its movements and the session's list of inputs
+// without stock stay as they were, nothing is announced, and the action
+// works afterwards.
 TEST_F(OrderClosing, AFailingStatementLeavesEverythingAsItWas)
 {
     struct Step {
         const char* table;
         const char* event;
     };
-    const Step steps[] = {{"valto_pcp.tabela_pcp", "update"},
-                          {"valto_pcp.temp_item_consumo_sem_estoque_sessao", "delete"},
-                          {"valto_mat.movimentacao_estoque", "insert"},
-                          {"valto_mat.estoque_material", "insert"}};
-    for (const Step& step : steps) {
-        for (const bool kill : {false, true}) {
-            SCOPED_TRACE(std::string(step.table) + (kill ? " killed" : " raising"));
-            failOn(step.table, step.event, kill);
-            {
-                TF_ProgramacaoOrdemProducao screen;
-                show(screen);
-                ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
-                const QStringList errors = errorsOf([&] {
-                    pcp::module::runGuarded([&] { screen.FecharReabrirOP(QLatin1Char('F'), *screen.b_fechar); });
-                });
-                EXPECT_EQ(errors.size(), 1);
-                EXPECT_EQ(screen.b_fechar->text(), QStringLiteral("&Fechar"));
+    struct Operation {
+        const char* name;
+        const char* setUp;
+        QChar action;
+        std::initializer_list<Step> steps;
+    };
+    const Operation operations[] = {
+        {"close", "", QLatin1Char('F'),
+         {{"valto_pcp.tabela_pcp", "update"},
+          {"valto_pcp.temp_item_consumo_sem_estoque_sessao", "delete"},
+          {"valto_mat.movimentacao_estoque", "insert"},
+          {"valto_mat.estoque_material", "insert"}}},
+        {"reopen", "select pkg_tabela_pcp.fechar_ordem_producao(1, 0)", QLatin1Char('R'),
+         {{"valto_pcp.tabela_pcp", "update"},
+          {"valto_mat.movimentacao_estoque", "delete"},
+          {"valto_mat.estoque_material", "update"},
+          {"valto_pcp.temp_item_consumo_sem_estoque_sessao", "delete"}}},
+        {"close of the final ending row",
+         "update valto_pcp.linha_producao set permite_fechar_op_elaboracao = 1;"
+         "insert into valto_pcp.tabela_pcp_encerramento (id_tabela_pcp_encerramento, id_tabela_pcp, tipo_encerramento,"
+         " data_encerramento) values (7, 1, 'F', valto.sysdate());"
+         "update valto_pcp.item_tabela_pcp_insumo set id_tabela_pcp_encerramento = 7 where id_tabela_pcp = 1",
+         QLatin1Char('F'),
+         {{"valto_pcp.tabela_pcp_encerramento", "update"},
+          {"valto_mat.movimentacao_estoque", "insert"},
+          {"valto_mat.estoque_material", "insert"}}},
+    };
+    const auto everything = [this] {
+        return stored("select concat_ws(' | ',"
+                      " (select string_agg(concat(id_tabela_pcp, ':', data_fechamento, ':', usuario_fechamento), ','"
+                      "   order by id_tabela_pcp) from valto_pcp.tabela_pcp),"
+                      " (select string_agg(concat(id_tabela_pcp_encerramento, ':', data_fechamento, ':',"
+                      "   usuario_fechamento), ',') from valto_pcp.tabela_pcp_encerramento),"
+                      " (select string_agg(concat(codigo_material, ':', quantidade), ',') from valto_mat.estoque_material),"
+                      " (select string_agg(concat(codigo_material, ':', operacao, ':', quantidade, ':',"
+                      "   id_tabela_pcp_encerramento), ',') from valto_mat.movimentacao_estoque),"
+                      " (select count(*) from valto_pcp.temp_item_consumo_sem_estoque_sessao))");
+    };
+    const auto act = [](TF_ProgramacaoOrdemProducao& screen, QChar action) {
+        EXPECT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
+        return errorsOf([&] { pcp::module::runGuarded([&] { screen.FecharReabrirOP(action, *screen.b_fechar); }); });
+    };
+    for (const Operation& operation : operations) {
+        for (const Step& step : operation.steps) {
+            for (const bool kill : {false, true}) {
+                SCOPED_TRACE(std::string(operation.name) + ", " + step.table + " " + step.event
+                             + (kill ? " killed" : " raising"));
+                exec("update valto_pcp.linha_producao set permite_fechar_op_elaboracao = 0;"
+                    "update valto_pcp.item_tabela_pcp_insumo set id_tabela_pcp_encerramento = null;"
+                    "update valto_pcp.tabela_pcp set data_fechamento = null, usuario_fechamento = null;"
+                    "delete from valto_mat.movimentacao_estoque; update valto_mat.estoque_material set quantidade = 10;"
+                    "delete from valto_pcp.tabela_pcp_encerramento");
+                if (*operation.setUp)
+                    exec(operation.setUp);
+                const QString before = everything();
+                const qsizetype announced = peer.requests().size();
+                {
+                    TF_ProgramacaoOrdemProducao screen;
+                    show(screen);
+                    failOn(step.table, step.event, kill);
+                    const QStringList errors = act(screen, operation.action);
+                    stopFailing(step.table, kill);
+                    ASSERT_EQ(errors.size(), 1);
+                    if (!kill) {
+                        EXPECT_TRUE(errors.first().contains(QStringLiteral("falha injetada"))) << errors.first().toStdString();
+                    }
+                }
+                EXPECT_EQ(everything(), before);
+                EXPECT_EQ(peer.requests().size(), announced);
+
+                TF_ProgramacaoOrdemProducao after;
+                show(after);
+                EXPECT_TRUE(act(after, operation.action).isEmpty()) << "the action works afterwards";
+                EXPECT_NE(everything(), before);
             }
-            stopFailing(step.table, kill);
-            EXPECT_EQ(closeState(1), QStringLiteral("f//10/0"));
-            EXPECT_EQ(stored("select count(*) from valto_pcp.temp_item_consumo_sem_estoque_sessao"), QStringLiteral("0"));
-            EXPECT_TRUE(peer.requests().isEmpty());
         }
     }
 }

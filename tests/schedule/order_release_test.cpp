@@ -15,20 +15,6 @@ const QString password = QStringLiteral("Senha.Forte9");
 
 class OrderRelease : public OrderWorkflow {
 protected:
-    // Runs `action` in the detail screen of order `id`, opened from the list.
-    void inDetail(TF_ProgramacaoOrdemProducao& screen, int id, const std::function<void(TF_ProgramacaoOrdemProducaoDetalhe&)>& action)
-    {
-        ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, id}));
-        messages.queueModal([&](QWidget& window) {
-            auto& detail = dynamic_cast<TF_ProgramacaoOrdemProducaoDetalhe&>(window);
-            detail.show();
-            action(detail);
-            detail.hide();
-            return 0;
-        });
-        screen.B_Altera->click();
-    }
-
     static QString column(TF_ProgramacaoOrdemProducao& screen, const char* field)
     {
         QStringList values;

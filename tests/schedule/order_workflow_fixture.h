@@ -2,6 +2,7 @@
 
 #include "schedule/TF_ProgramacaoOrdemProducao.h"
 
+#include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "order/TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao.h"
 
 #include "framework/data_grid.h"
@@ -112,6 +113,21 @@ protected:
         view.scrollTo(cell);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
         QCoreApplication::processEvents();
+    }
+
+    // Runs `action` in the detail screen of order `id`, opened from the list.
+    void inDetail(pcp::schedule::TF_ProgramacaoOrdemProducao& screen, int id,
+                  const std::function<void(pcp::order::TF_ProgramacaoOrdemProducaoDetalhe&)>& action)
+    {
+        ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, id}));
+        messages.queueModal([&](QWidget& window) {
+            auto& detail = dynamic_cast<pcp::order::TF_ProgramacaoOrdemProducaoDetalhe&>(window);
+            detail.show();
+            action(detail);
+            detail.hide();
+            return 0;
+        });
+        screen.B_Altera->click();
     }
 
     void failOn(const char* table, const char* event, bool kill) { failures.failOn(table, event, kill); }
