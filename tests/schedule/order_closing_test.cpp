@@ -159,9 +159,22 @@ TEST_F(OrderClosing, TheDetailScreenClosesAndReopensItsOrder)
         EXPECT_EQ(shownTexts().last(), QStringLiteral("Erro: Erro ao comunicar com o WebHooks \r500 : fora do ar"));
         EXPECT_EQ(closeState(1), QStringLiteral("f//10/0"));
         EXPECT_EQ(detail.B_Fechar->text(), QStringLiteral("&Fechar"));
+
+        // A failed reopen goes to the error dialog and leaves the order closed.
+        messages.queueAnswer(Answer::Yes);
+        detail.B_Fechar->click();
+        ASSERT_EQ(closeState(1), QStringLiteral("t/t/8/1"));
+        peer.queueAnswer({500, R"({"status":"Erro","message":"fora do ar"})"});
+        messages.queueAnswer(Answer::Yes);
+        const QStringList errors = errorsOf([&] { detail.B_Fechar->click(); });
+        EXPECT_EQ(errors, QStringList{QStringLiteral("Erro ao comunicar com o WebHooks \r500 : fora do ar")});
+        EXPECT_EQ(closeState(1), QStringLiteral("t/t/8/1"));
+        EXPECT_EQ(detail.B_Fechar->text(), QStringLiteral("&Reabrir"));
+        EXPECT_FALSE(detail.Q_Status->fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull());
     });
     EXPECT_EQ(peerOperations(), QStringList({QStringLiteral("/ordem:insert"), QStringLiteral("/ordem:delete"),
-                                             QStringLiteral("/ordem:insert")}));
+                                             QStringLiteral("/ordem:insert"), QStringLiteral("/ordem:insert"),
+                                             QStringLiteral("/ordem:delete")}));
 
     exec("update valto_pcp.tabela_pcp set data_fechamento = valto.sysdate(), usuario_fechamento = 'X'"
         " where id_tabela_pcp = 2");
