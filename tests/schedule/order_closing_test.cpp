@@ -281,6 +281,47 @@ TEST_F(OrderClosing, RefusalsShowTheirMessageAndChangeNothing)
     EXPECT_TRUE(peer.requests().isEmpty());
 }
 
+// The close reads the order again: what changed since the list was read
+// refuses it with the order's own message.
+TEST_F(OrderClosing, TheCloseRefusesWhatTheOrderNoLongerAllows)
+{
+    struct Case {
+        const char* name;
+        const char* setUp;
+        BoxKind kind;
+        const char* message;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"line with partial endings, none recorded", "update valto_pcp.linha_producao set permite_fechar_op_elaboracao = 1",
+         BoxKind::Warning, "É Necessário Encerrar a Ordem de Produção!", "&Fechar"},
+        {"reactivated meanwhile", "update valto_pcp.tabela_pcp set situacao = 'A' where id_tabela_pcp = 1", BoxKind::Warning,
+         "É Necessário Encerrar a Ordem de Produção!", "&Fechar"},
+        {"closed meanwhile",
+         "update valto_pcp.tabela_pcp set data_fechamento = valto.sysdate(), usuario_fechamento = 'X'"
+         " where id_tabela_pcp = 1",
+         BoxKind::Information, "Operação não permitida! A Ordem de Produção >> 1 << ja está fechada. Por favor, verifique!",
+         "&Reabrir"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TF_ProgramacaoOrdemProducao screen;
+        show(screen);
+        ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
+        exec(c.setUp);
+        const QString before = closeState(1);
+        EXPECT_FALSE(screen.FecharReabrirOPOriginal(QLatin1Char('F'), *screen.b_fechar));
+        ASSERT_FALSE(messages.shown().isEmpty());
+        EXPECT_EQ(messages.shown().last().kind, c.kind);
+        EXPECT_EQ(messages.shown().last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(screen.b_fechar->text(), QLatin1String(c.caption));
+        EXPECT_EQ(closeState(1), before);
+        exec("update valto_pcp.linha_producao set permite_fechar_op_elaboracao = 0;"
+            "update valto_pcp.tabela_pcp set situacao = 'C', data_fechamento = null, usuario_fechamento = null");
+    }
+    EXPECT_TRUE(peer.requests().isEmpty());
+}
+
 TEST_F(OrderClosing, ReopeningIsAllowedForTheLinesDaysAfterTheClose)
 {
     for (const auto& [days, allowed] : {std::pair{3, true}, std::pair{4, false}}) {
