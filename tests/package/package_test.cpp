@@ -39,7 +39,7 @@ protected:
     {
         folder_ = std::make_unique<QTemporaryDir>();
         const QString architecture = runChild(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}).output.trimmed();
-        deb_ = folder_->filePath(QStringLiteral("pcp_%1_%2.deb").arg(QStringLiteral(PCP_VERSION), architecture));
+        deb_ = folder_->filePath(QStringLiteral("pcp-schedule_%1_%2.deb").arg(QStringLiteral(PCP_VERSION), architecture));
         build_ = runChild(QStringLiteral(PCP_CPACK), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
                                                       QStringLiteral(PCP_CPACK_CONFIG), QStringLiteral("-B"), folder_->path()});
         root_ = folder_->filePath(QStringLiteral("unpacked"));
@@ -68,11 +68,11 @@ TEST_F(DebianPackage, HoldsTheProgramsModuleDatabaseFilesMenuEntryAndManualPages
     const QString multiarch =
         runChild(QStringLiteral("dpkg-architecture"), {QStringLiteral("-qDEB_HOST_MULTIARCH")}).output.trimmed();
     QStringList expected{QStringLiteral("bin/pcp-host"), QStringLiteral("bin/pcp-dbload"),
-                         QStringLiteral("lib/%1/libpcp.so").arg(multiarch), QStringLiteral("share/applications/pcp.desktop"),
+                         QStringLiteral("lib/%1/libpcp-schedule.so").arg(multiarch), QStringLiteral("share/applications/pcp.desktop"),
                          QStringLiteral("share/icons/hicolor/scalable/apps/pcp.svg"),
                          QStringLiteral("share/man/man1/pcp-host.1.gz"), QStringLiteral("share/man/man1/pcp-dbload.1.gz")};
     for (const QString& file : sqlFilesOf({QStringLiteral("schema"), QStringLiteral("routines"), QStringLiteral("demo")}))
-        expected << QStringLiteral("share/pcp/db/") + file;
+        expected << QStringLiteral("share/pcp-schedule/db/") + file;
     QStringList packaged;
     // Lines read "-rw-r--r-- root/root 1234 2026-01-01 00:00 ./usr/bin/pcp-host".
     for (const QString& line : runChild(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb_}).output.split(QLatin1Char('\n')))
