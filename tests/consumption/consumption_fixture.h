@@ -15,9 +15,7 @@
 #include "db/session.h"
 
 #include "support/failure_injection.h"
-#include "support/scripted_message_service.h"
-#include "support/test_application.h"
-#include "support/test_database.h"
+#include "support/screen_fixture.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -31,22 +29,16 @@
 // the login's and line 40 belongs to company 2, which the login may not see.
 // Order 1 of line 10, ended today, has one item and two complete inputs
 // (materials 201 and 202), so that its consumption may be finished.
-class Consumption : public ::testing::Test {
+class Consumption : public pcp::test::ScreenFixture {
 protected:
     using Search = pcp::consumption::TF_ConsumoInsumosOrdemProducao;
     using Detail = pcp::consumption::TF_ConsumoInsumosOrdemProducaoDetalhe;
 
     void SetUp() override
     {
-        dataModule.bindHostSession(db.connection());
-        pcp::module::setUnhandledExceptionHandler(
-            [this](const std::exception& error) { errors << QString::fromUtf8(error.what()); });
-        lookup = std::make_unique<pcp::framework::TF_PesquisaGlobal5>();
-        pcp::framework::registerF_PesquisaGlobal5(lookup.get());
+        ScreenFixture::SetUp();
         for (const char* sql : {
-                 "insert into valto_fis.empresa (codigo_empresa, razao_social) values (1, 'Empresa 1'), (2, 'Empresa 2')",
-                 "insert into valto.usuario_empresa values (valto.usuario(), 1)",
-                 "select pkg_valto.set_empresa(1)",
+                 "insert into valto_fis.empresa (codigo_empresa, razao_social) values (2, 'Empresa 2')",
                  "insert into valto_pcp.parametros (codigo_empresa) values (1), (2)",
                  "insert into valto_mat.tipo_movimentacao values (1, 'CONTABILIZA', 1), (2, 'SEM CONTABILIZAR', 0)",
                  "insert into valto_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, ativo)"
@@ -82,16 +74,6 @@ protected:
         addInput(1, 201);
         addInput(1, 202);
     }
-
-    void TearDown() override
-    {
-        pcp::framework::registerF_PesquisaGlobal5(nullptr);
-        pcp::module::setUnhandledExceptionHandler(nullptr);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    }
-
-    void run(const QString& sql) { dataModule.Database1().execute(sql); }
-    void run(const char* sql) { run(QString::fromUtf8(sql)); }
 
     // An order of `line` ended at `ended` (SQL; null: not ended) with an item of product 1.
     void addOrder(int id, int line, const char* ended)
@@ -194,15 +176,7 @@ protected:
         return texts;
     }
 
-    QString stored(const QString& sql) const { return pcp::test::CheckConnection(db).scalar(sql); }
-    QString stored(const char* sql) const { return stored(QString::fromUtf8(sql)); }
     QString login() const { return stored("select valto.usuario()"); }
 
-    const bool applicationReady = [] { pcp::test::ensureApplication(); return true; }();
-    pcp::test::TestDatabase db;
-    pcp::module::TDataModule_Library dataModule{QString()};
-    ScriptedMessageService messages;
     pcp::test::FailureInjection failures{db, dataModule};
-    std::unique_ptr<pcp::framework::TF_PesquisaGlobal5> lookup;
-    QStringList errors;
 };

@@ -13,9 +13,7 @@
 #include "db/dataset.h"
 #include "db/session.h"
 
-#include "support/scripted_message_service.h"
-#include "support/test_application.h"
-#include "support/test_database.h"
+#include "support/screen_fixture.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,21 +24,14 @@
 // Company 1 of the session's login, a deboning line 1 it may plan and order 1
 // of that line programmed for today; the detail screen is reached as the user
 // reaches it, through the schedule list of the line.
-class OrderScreen : public ::testing::Test {
+class OrderScreen : public pcp::test::ScreenFixture {
 protected:
     using Detail = pcp::order::TF_ProgramacaoOrdemProducaoDetalhe;
     using List = pcp::schedule::TF_ProgramacaoOrdemProducao;
 
     void SetUp() override
     {
-        dataModule.bindHostSession(db.connection());
-        pcp::module::setUnhandledExceptionHandler(
-            [this](const std::exception& error) { errors << QString::fromUtf8(error.what()); });
-        lookup = std::make_unique<pcp::framework::TF_PesquisaGlobal5>();
-        pcp::framework::registerF_PesquisaGlobal5(lookup.get());
-        run("insert into valto_fis.empresa (codigo_empresa, razao_social) values (1, 'Empresa 1')");
-        run("insert into valto.usuario_empresa values (valto.usuario(), 1)");
-        run("select pkg_valto.set_empresa(1)");
+        ScreenFixture::SetUp();
         run("insert into valto_pcp.parametros (codigo_empresa, finaliza_ordem_automatico, usa_ordem_producao_generica)"
             " values (1, 1, 0)");
         run("insert into valto_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, pesagem,"
@@ -50,16 +41,6 @@ protected:
             " descricao, prioridade, origem, operacao, situacao, liberado, quantidade)"
             " values (1, 1, 1, valto.sysdate()::date, 'Ordem 1', 1, 'P', 'P', 'A', 0, 10)");
     }
-
-    void TearDown() override
-    {
-        pcp::framework::registerF_PesquisaGlobal5(nullptr);
-        pcp::module::setUnhandledExceptionHandler(nullptr);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    }
-
-    void run(const QString& sql) { dataModule.Database1().execute(sql); }
-    void run(const char* sql) { run(QString::fromUtf8(sql)); }
 
     // Runs `act` on order 1 shown in the detail screen.
     void onOrder(const std::function<void(Detail&)>& act)
@@ -92,14 +73,4 @@ protected:
                 texts << box.text;
         return texts;
     }
-
-    QString stored(const QString& sql) const { return pcp::test::CheckConnection(db).scalar(sql); }
-    QString stored(const char* sql) const { return stored(QString::fromUtf8(sql)); }
-
-    const bool applicationReady = [] { pcp::test::ensureApplication(); return true; }();
-    pcp::test::TestDatabase db;
-    pcp::module::TDataModule_Library dataModule{QString()};
-    ScriptedMessageService messages;
-    std::unique_ptr<pcp::framework::TF_PesquisaGlobal5> lookup;
-    QStringList errors;
 };

@@ -11,9 +11,7 @@
 #include "db/dataset.h"
 #include "db/session.h"
 
-#include "scripted_message_service.h"
-#include "test_application.h"
-#include "test_database.h"
+#include "screen_fixture.h"
 
 #include <QDateEdit>
 #include <QStringList>
@@ -36,33 +34,16 @@ namespace pcp::test {
 // factories for lines, families and orders programmed relative to the
 // server's today. Screens are reached as the user reaches them: through the
 // schedule list. Errors that reach the error dialog fail the test.
-class ScheduleFixture : public ::testing::Test {
+class ScheduleFixture : public ScreenFixture {
 protected:
     void SetUp() override
     {
-        dataModule.bindHostSession(db.connection());
-        module::setUnhandledExceptionHandler(
-            [this](const std::exception& error) { errors << QString::fromUtf8(error.what()); });
-        lookup = std::make_unique<framework::TF_PesquisaGlobal5>();
-        framework::registerF_PesquisaGlobal5(lookup.get());
-        run(QStringLiteral("insert into valto_fis.empresa (codigo_empresa, razao_social) values (1, 'Empresa 1')"));
-        run(QStringLiteral("insert into valto.usuario_empresa values (valto.usuario(), 1)"));
-        run("select pkg_valto.set_empresa(1)");
+        ScreenFixture::SetUp();
         run("insert into valto_pcp.parametros (codigo_empresa, finaliza_ordem_automatico, usa_ordem_producao_generica)"
             " values (1, 1, 0)");
         // Keys the factories give by hand stay below those the sequences give.
         run("select setval('valto_pcp.sq_tabela_pcp', 1000), setval('valto_pcp.sq_tabela_pcp_mae', 1000)");
     }
-
-    void TearDown() override
-    {
-        framework::registerF_PesquisaGlobal5(nullptr);
-        module::setUnhandledExceptionHandler(nullptr);
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    }
-
-    void run(const QString& sql) { dataModule.Database1().execute(sql); }
-    void run(const char* sql) { run(QString::fromUtf8(sql)); }
 
     // A line of company 1 the login may use (unless `permitted` is false);
     // `settings` (an update's assignments) sets anything else.
@@ -133,19 +114,6 @@ protected:
             return dialog.result();
         });
     }
-
-    // What another session sees: only what was committed.
-    QString stored(const QString& sql) const { return CheckConnection(db).scalar(sql); }
-
-    const bool applicationReady = [] {
-        ensureApplication();
-        return true;
-    }();
-    TestDatabase db;
-    module::TDataModule_Library dataModule{QString()};
-    ScriptedMessageService messages;
-    std::unique_ptr<framework::TF_PesquisaGlobal5> lookup;
-    QStringList errors;
 };
 
 } // namespace pcp::test
