@@ -199,8 +199,9 @@ TEST_F(ClosingTab, TheGroupsShownFollowTheRowsAndTheLinesStepsAndShifts)
 
 TEST_F(ClosingTab, OpeningOnTheClosingTabShowsTheOrdersClosingAsItIsNow)
 {
-    // Without a raw-material tab the screen keeps the tab it was left on.
-    run("update valto_pcp.linha_producao set pesagem = 0");
+    // The tabs of an order of this origin stay where they are: the screen
+    // opens on the tab it was left on.
+    run("update valto_pcp.tabela_pcp set origem = 'E'");
     List list;
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
