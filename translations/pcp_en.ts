@@ -3162,6 +3162,18 @@ Give a production date on or after %1 (scheduling date minus %2 days)</translati
         <source>Atenção! O campo &quot;Peso&quot; aceita somente valores acima de 0 até 999.999,999 kg, com até 3 casas decimais.</source>
         <translation>Attention! The &quot;Weight&quot; field accepts only values above 0 up to 999,999.999 kg, with up to 3 decimals.</translation>
     </message>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>Attention! There are external processing return items whose Consumption Type was not filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Turno Produção</source>
+        <translation>Production Shift</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta / Produção</source>
+        <translation>Label / Production Date</translation>
+    </message>
 </context>
 <context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>

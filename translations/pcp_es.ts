@@ -3162,6 +3162,18 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
         <source>Atenção! O campo &quot;Peso&quot; aceita somente valores acima de 0 até 999.999,999 kg, com até 3 casas decimais.</source>
         <translation>¡Atención! El campo &quot;Peso&quot; acepta solo valores mayores que 0 hasta 999.999,999 kg, con hasta 3 decimales.</translation>
     </message>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>¡Atención! Existe(n) ítem(s) de retorno de procesamiento externo sin Tipo de Consumo. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Turno Produção</source>
+        <translation>Turno de Producción</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta / Produção</source>
+        <translation>Fecha Etiqueta / Producción</translation>
+    </message>
 </context>
 <context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>

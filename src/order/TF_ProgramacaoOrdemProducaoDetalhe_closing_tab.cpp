@@ -48,8 +48,6 @@ const char* const Fechada = QT_TRANSLATE_NOOP(CONTEXT, "Operação não permitid
 const char* const AindaNaoEncerradaParcial =
     QT_TRANSLATE_NOOP(CONTEXT, "Atenção! A Ordem de Produção >> %1 << ainda nao foi encerrada.");
 const char* const ConsumidoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Consumido");
-const char* const TurnoProducaoTitle = QT_TRANSLATE_NOOP(CONTEXT, "Turno Produção");
-const char* const DataEtiquetaTitle = QT_TRANSLATE_NOOP(CONTEXT, "Data Etiqueta / Produção");
 
 QString text(const char* source)
 {
@@ -197,7 +195,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setClosingColumns()
     using detail_texts::ProdutoTitle;
     using detail_texts::UnidadeTitle;
     setManualClosingColumns();
-    framework::GridColumn labelDay = column("DATA_PRODUCAO_ETIQUETA", DataEtiquetaTitle, 150);
+    framework::GridColumn labelDay = column("DATA_PRODUCAO_ETIQUETA", detail_texts::DataEtiquetaProducaoTitle, 150);
     cxGridFechamentoAutomatico->setColumns(
         {processColumn(), column("CODIGO_PRODUTO", ProdutoTitle), column("DESCRICAO_PRODUTO", DescricaoTitle, 300),
          column("UNIDADE_MEDIDA", UnidadeTitle, 50), labelDay, summedColumn("PROGRAMADO", detail_texts::ProgramadoTitle),
@@ -218,7 +216,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setManualClosingColumns()
         created.editor = GridEditorKind::Number;
         return created;
     };
-    GridColumn shift = column("ID_TURNO_PRODUCAO", TurnoProducaoTitle, 160);
+    GridColumn shift = column("ID_TURNO_PRODUCAO", detail_texts::TurnoProducaoTitle, 160);
     shift.editor = GridEditorKind::DropDown;
     if (Q_TurnoProducao->isActive())
         for (int at = 0; at < Q_TurnoProducao->recordCount(); ++at)
