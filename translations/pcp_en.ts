@@ -3347,6 +3347,18 @@ Give a production date on or after %1 (scheduling date minus %2 days)</translati
         <source>Confirma Desabilitar Programação dessa Ordem Produção?</source>
         <translation>Disable the Schedule of this Production Order?</translation>
     </message>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>Attention! There are external processing return items whose Consumption Type was not filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Turno Produção</source>
+        <translation>Production Shift</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta / Produção</source>
+        <translation>Label / Production Date</translation>
+    </message>
 </context>
 <context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>

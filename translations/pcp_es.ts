@@ -3347,6 +3347,18 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
         <source>Confirma Desabilitar Programação dessa Ordem Produção?</source>
         <translation>¿Confirma Deshabilitar la Programación de esta Orden de Producción?</translation>
     </message>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>¡Atención! Existe(n) ítem(s) de retorno de procesamiento externo sin Tipo de Consumo. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Turno Produção</source>
+        <translation>Turno de Producción</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta / Produção</source>
+        <translation>Fecha Etiqueta / Producción</translation>
+    </message>
 </context>
 <context>
     <name>pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -453,9 +454,12 @@ QWidget* TF_ProgramacaoOrdemProducaoDetalhe::createClosingTab()
     gbGrupoManual = group("gbGrupoManual", cxGridFechamentoManual, "cxGridFechamentoManual", Q_FechamentoManual);
     gbAutomatico =
         group("gbAutomatico", cxGridFechamentoAutomatico, "cxGridFechamentoAutomatico", Q_FechamentoAutomatico);
-    auto* produced = new QVBoxLayout(tbsItensProduzidos);
-    produced->addWidget(gbGrupoManual);
-    produced->addWidget(gbAutomatico);
+    closingGroups_ = new QSplitter(Qt::Vertical, tbsItensProduzidos);
+    closingGroups_->addWidget(gbGrupoManual);
+    closingGroups_->addWidget(gbAutomatico);
+    closingGroups_->setStretchFactor(1, 1);
+    closingGroups_->setChildrenCollapsible(false);
+    (new QVBoxLayout(tbsItensProduzidos))->addWidget(closingGroups_);
     // Its grid of the raw material weighed into the order comes with the closing tab's refresh.
     tbsMPConsumida = new QWidget;
     tbsMPConsumida->setObjectName(QStringLiteral("tbsMPConsumida"));
@@ -558,11 +562,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
     const auto column = [](const char* field, const char* caption, int width = 80) {
         return GridColumn(QString::fromLatin1(field), text(caption), width);
     };
-    const auto hidden = [&](const char* field, const char* caption) {
-        GridColumn created = column(field, caption);
-        created.visible = false;
-        return created;
-    };
     const auto shifts = [&](QList<GridColumn> columns) {
         const char* captions[] = {Turno1Caption, Turno2Caption, Turno3Caption, Turno4Caption};
         for (int shift = 0; shift < 4; ++shift) {
@@ -572,22 +571,12 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
         }
         return columns;
     };
-    const GridColumn process = hidden("PROCESSO", ProcessoTitle);
-    const GridColumn code = column("CODIGO_PRODUTO", CodigoTitle);
     const GridColumn quantity = column("QUANTIDADE", QuantidadeTitle);
     setItemGridColumns();
-    const GridColumn rawDescription = column("DESCRICAO_PRODUTO", DescricaoTitle, 300);
     setRawMaterialGridColumns(shifts({}));
     setManualWeighingGridColumns();
     setInputColumns();
-    const GridColumn unit = column("UNIDADE_MEDIDA", UnidadeTitle, 50);
-    cxGridFechamentoManual->setColumns({process, code, rawDescription, unit,
-                                        column("QUANTIDADE_PRODUZIDA", QuantidadeProduzidaTitle, 130),
-                                        column("PECAS_PRODUZIDAS", PecasProduzidasTitle, 120)});
-    cxGridFechamentoAutomatico->setColumns({process, column("CODIGO_PRODUTO", ProdutoTitle), rawDescription, unit,
-                                            column("PROGRAMADO", ProgramadoTitle),
-                                            column("QUANTIDADE_PRODUZIDA", ProduzidoTitle),
-                                            column("QUANTIDADE_PRODUZIR", AProduzirTitle)});
+    setClosingColumns();
     cxGridMixCorte->setColumns({column("ID_MIX_CORTE", CodigoTitle), column("DESCRICAO_MIX_CORTE", DescricaoTitle, 300),
                                 column("QUANTIDADE_PROGRAMADA", ProgramadoTitle)});
     cxGridEscalaAbate->setColumns({column("SEQUENCIA", SequenciaTitle), column("NUMERO_LOTE", LoteTitle),

@@ -22,6 +22,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLayout;
+class QSplitter;
 class QTabWidget;
 
 namespace pcp::db {
@@ -72,6 +73,9 @@ public:
     // Whether B_Fechar closes or reopens the order (or its newest ending row);
     // the list sets it.
     ClosingStep modoFechar = ClosingStep::Fechar;
+    // The list's caption rule of a close button: after an ending B_Fechar
+    // shows what closing the order (or its newest ending row) does next.
+    std::function<void(QToolButton& button)> setarCaptionBotaoFechar;
 
     // ---- state other screens read
     QStringList sql_item_pcp;
@@ -461,6 +465,8 @@ private:
     void storeReturnChange();
     // The order row and pending document rows are stored before a new document.
     void storePendingBeforeNewDocument();
+    // An ending needs the cost type of every returned item; refusals throw EAbort.
+    void refuseReturnItemsWithoutCostType();
     QWidget* createSingleGridTab(const char* name, framework::DataGrid*& grid, const char* gridName);
 
     QVariant row(const char* field) const;
@@ -583,7 +589,9 @@ private:
     // ---- closing tab
     void setUpClosingTab();
     void arrangeClosingGroups();
-    void setConsumedRawMaterialColumns();
+    void setClosingColumns();
+    void setManualClosingColumns();
+    QSplitter* closingGroups_ = nullptr;
     db::UpdateStatements updFechamentoManual_;
     void Q_FechamentoManualBeforePost();
 };

@@ -2,10 +2,9 @@
 // closing grid with its yield rows, and the way to the input consumption.
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 
-#include "consumption/order_consumption.h"
-
 #include "closing_tab_statements.h"
 #include "dataset_values.h"
+#include "order_detail_texts.h"
 
 #include "consumption/order_consumption.h"
 
@@ -25,9 +24,12 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pcp::order {
 namespace {
@@ -46,19 +48,39 @@ const char* const Fechada = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemPr
 const char* const AindaNaoEncerradaParcial =
     QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Atenção! A Ordem de Produção >> %1 << ainda nao foi encerrada.");
 const char* const ConsumidoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Consumido");
-const char* const ProdutoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Produto");
-const char* const DescricaoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Descrição");
-const char* const UndTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Und");
-const char* const ProcessoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Processo");
 
 QString text(const char* source)
 {
     return QCoreApplication::translate(CONTEXT, source);
 }
 
-// Hand-entered rows read blue, yield rows green.
+// Hand-entered rows read blue, yield rows green, the focused row white on dark blue.
 const QColor manualRow(Qt::blue);
 const QColor yieldRow(Qt::darkGreen);
+const QColor focusedText(Qt::white);
+const QColor focusedBackground(10, 36, 106);
+const int manualGroupHeight = 150;
+
+framework::GridColumn column(const char* field, const char* caption, int width = 80)
+{
+    return framework::GridColumn(QString::fromLatin1(field), text(caption), width);
+}
+
+// The grouping column the line's process steps show.
+framework::GridColumn processColumn()
+{
+    framework::GridColumn process = column("PROCESSO", detail_texts::ProcessoTitle);
+    process.visible = false;
+    return process;
+}
+
+framework::GridColumn summedColumn(const char* field, const char* caption, int width = 100)
+{
+    framework::GridColumn summed = column(field, caption, width);
+    summed.footerSummary = framework::GridSummaryKind::Sum;
+    summed.summaryFormat = QStringLiteral("#,0.000");
+    return summed;
+}
 
 const QString weighedProductStatement = QStringLiteral(
     "select /*PRG# 7666*/ 1 from valto_pcp.lote_entrada le\n"
@@ -85,7 +107,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setUpClosingTab()
     cxGridMPConsumida->setDataSource(new db::DataSource(Q_MPConsumida, this));
     cxGridMPConsumida->setEditableHook([](int, const framework::GridColumn&) { return false; });
     (new QVBoxLayout(tbsMPConsumida))->addWidget(cxGridMPConsumida);
-    setConsumedRawMaterialColumns();
+    for (framework::DataGrid* summed : {cxGridFechamentoAutomatico, cxGridMPConsumida})
+        summed->setFooterVisible(true);
+    // The shift column offers the shifts as this show read them.
+    Q_TurnoProducao->afterOpen = [this](db::Dataset&) { setManualClosingColumns(); };
 
     updFechamentoManual_ = db::UpdateStatements::forTable(
         QStringLiteral("valto_pcp.item_tabela_pcp"), {QStringLiteral("id_item_tabela_pcp")},
@@ -115,11 +140,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setUpClosingTab()
     });
     cxGridFechamentoManual->setTextColourHook([this, kindAt](int at, const framework::GridColumn&) {
         if (at == Q_FechamentoManual->recNo() - 1)
-            return QColor(Qt::white);
+            return focusedText;
         return kindAt(at) == QLatin1String("M") ? manualRow : yieldRow;
     });
     cxGridFechamentoManual->setBackgroundHook([this](int at, const framework::GridColumn&) {
-        return at == Q_FechamentoManual->recNo() - 1 ? QColor(10, 36, 106) : QColor();
+        return at == Q_FechamentoManual->recNo() - 1 ? focusedBackground : QColor();
     });
     connect(b_EncerrarFechamento, &QToolButton::clicked, this,
             [this] { module::runGuarded([this] { b_EncerrarFechamentoClick(); }); });
@@ -150,28 +175,64 @@ void TF_ProgramacaoOrdemProducaoDetalhe::arrangeClosingGroups()
     const bool manual = !Q_FechamentoManual->isEmpty();
     gbAutomatico->setVisible(automatic);
     gbGrupoManual->setVisible(manual || !automatic);
-    // Both shown: the manual group keeps 150 above the automatic one; alone it fills the tab.
-    gbGrupoManual->setMaximumHeight(automatic ? 150 : QWIDGETSIZE_MAX);
-    // The automatic and manual grids follow the line's steps with the other grids of the screen.
+    // Both shown: the manual group starts 150 high above the automatic one,
+    // which takes the rest; alone, a group fills the tab.
+    const QList<int> heights = closingGroups_->sizes();
+    const int total = std::max(heights.value(0) + heights.value(1), 2 * manualGroupHeight);
+    closingGroups_->setSizes(automatic && manual ? QList<int>{manualGroupHeight, total - manualGroupHeight}
+                                                 : QList<int>{total, total});
+    // The consumed raw material follows the line's steps as the automatic and
+    // manual grids do (Q_Linha's rules).
     const bool steps = currentFlag(*Q_Linha, "POSSUI_ETAPAS_PRODUCAO") == 1;
     cxGridMPConsumida->setGroupColumns(steps ? QStringList{QStringLiteral("PROCESSO")} : QStringList{});
     if (steps)
         cxGridMPConsumida->expandAll();
-    cxGridFechamentoManual->setColumnVisible(QStringLiteral("ID_TURNO_PRODUCAO"),
-                                             chosenLine("UTILIZA_TURNO_PRODUCAO").toInt() == 1);
 }
 
-void TF_ProgramacaoOrdemProducaoDetalhe::setConsumedRawMaterialColumns()
+void TF_ProgramacaoOrdemProducaoDetalhe::setClosingColumns()
 {
-    cxGridMPConsumida->setColumns({framework::GridColumn(QStringLiteral("CODIGO_PRODUTO"), text(ProdutoTitle), 80),
-                                   framework::GridColumn(QStringLiteral("DESCRICAO_PRODUTO"), text(DescricaoTitle), 260),
-                                   framework::GridColumn(QStringLiteral("CODIGO_UNIDADE_MEDIDA"), text(UndTitle), 50),
-                                   framework::GridColumn(QStringLiteral("QUANTIDADE"), text(ConsumidoTitle), 100),
-                                   [] {
-                                       framework::GridColumn process(QStringLiteral("PROCESSO"), text(ProcessoTitle));
-                                       process.visible = false;
-                                       return process;
-                                   }()});
+    using detail_texts::DescricaoTitle;
+    using detail_texts::ProdutoTitle;
+    using detail_texts::UnidadeTitle;
+    setManualClosingColumns();
+    framework::GridColumn labelDay = column("DATA_PRODUCAO_ETIQUETA", detail_texts::DataEtiquetaProducaoTitle, 150);
+    cxGridFechamentoAutomatico->setColumns(
+        {processColumn(), column("CODIGO_PRODUTO", ProdutoTitle), column("DESCRICAO_PRODUTO", DescricaoTitle, 300),
+         column("UNIDADE_MEDIDA", UnidadeTitle, 50), labelDay, summedColumn("PROGRAMADO", detail_texts::ProgramadoTitle),
+         summedColumn("QUANTIDADE_PRODUZIDA", detail_texts::ProduzidoTitle),
+         summedColumn("QUANTIDADE_PRODUZIR", detail_texts::AProduzirTitle)});
+    cxGridMPConsumida->setColumns({column("CODIGO_PRODUTO", ProdutoTitle), column("DESCRICAO_PRODUTO", DescricaoTitle, 260),
+                                   column("CODIGO_UNIDADE_MEDIDA", UnidadeTitle, 50),
+                                   summedColumn("QUANTIDADE", ConsumidoTitle), processColumn()});
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::setManualClosingColumns()
+{
+    using framework::GridColumn;
+    using framework::GridEditorKind;
+    // Formats come from the fields (Q_FechamentoManual after open).
+    const auto entered = [](const char* field, const char* caption, int width) {
+        GridColumn created = column(field, caption, width);
+        created.editor = GridEditorKind::Number;
+        return created;
+    };
+    GridColumn shift = column("ID_TURNO_PRODUCAO", detail_texts::TurnoProducaoTitle, 160);
+    shift.editor = GridEditorKind::DropDown;
+    if (Q_TurnoProducao->isActive())
+        for (int at = 0; at < Q_TurnoProducao->recordCount(); ++at)
+            shift.dropDownItems << framework::GridDropDownItem{
+                Q_TurnoProducao->valueAt(at, Q_TurnoProducao->fieldByName(QStringLiteral("DESCRICAO_TURNO")).index())
+                    .toString(),
+                Q_TurnoProducao->valueAt(at, Q_TurnoProducao->fieldByName(QStringLiteral("ID_TURNO_PRODUCAO")).index())};
+    shift.visible = chosenLine("UTILIZA_TURNO_PRODUCAO").toInt() == 1;
+    GridColumn kind(QStringLiteral("TIPO"), QString());
+    kind.visible = false;
+    cxGridFechamentoManual->setColumns(
+        {processColumn(), kind, column("CODIGO_PRODUTO", detail_texts::CodigoTitle),
+         column("DESCRICAO_PRODUTO", detail_texts::DescricaoTitle, 300),
+         column("UNIDADE_MEDIDA", detail_texts::UnidadeTitle, 50),
+         entered("QUANTIDADE_PRODUZIDA", detail_texts::QuantidadeProduzidaTitle, 130),
+         entered("PECAS_PRODUZIDAS", detail_texts::PecasProduzidasTitle, 120), shift});
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::Q_FechamentoManualBeforePost()

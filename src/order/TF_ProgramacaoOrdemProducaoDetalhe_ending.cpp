@@ -58,12 +58,16 @@ const QString yieldInsert = QStringLiteral(
 
 void TF_ProgramacaoOrdemProducaoDetalhe::b_EncerrarFechamentoClick()
 {
+    refuseReturnItemsWithoutCostType();
     if (partialEndings()) {
         TF_ProgramacaoOrdemProducaoDetalheEncerrar dialog(*this, this);
         module::messages().runModal(dialog);
     } else {
         encerrarReabrirOP();
     }
+    // An ending (or its row) is what the close button closes next.
+    if (setarCaptionBotaoFechar)
+        setarCaptionBotaoFechar(*B_Fechar);
     AtualizaMantendoPosicao(*Q_Status);
 }
 
@@ -145,7 +149,10 @@ TF_ProgramacaoOrdemProducaoDetalhe::EndingOutcome TF_ProgramacaoOrdemProducaoDet
             return EndingOutcome::NotDone;
         day = dialog.date();
     }
-    refuseWith(endingDateRefusal(order.dateRule, day, order.lastProduction));
+    // Without production the scheduled day is only proposed: there is no production day to match.
+    const bool matchesNothing = order.dateRule == QLatin1String("I") && !order.hasProductionRows
+                                && !order.scheduledDateOnly;
+    refuseWith(endingDateRefusal(order.dateRule, day, matchesNothing ? QDate() : order.lastProduction));
 
     AtualizaFechamento();
     struct Yield {

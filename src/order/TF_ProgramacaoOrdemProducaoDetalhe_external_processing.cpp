@@ -471,4 +471,17 @@ void TF_ProgramacaoOrdemProducaoDetalhe::cxGridRetornoNOTA_ENTRADAButtonClick()
                                            {QStringLiteral("CODIGO_EMPRESA"), company}}));
 }
 
+// ---- ending
+
+void TF_ProgramacaoOrdemProducaoDetalhe::refuseReturnItemsWithoutCostType()
+{
+    if (!tabVisible(tb_BeneficiamentoEx) || !Q_RetornoItens->isActive())
+        return;
+    postPending(*Q_RetornoItens);
+    const int costType = Q_RetornoItens->fieldByName(QStringLiteral("TIPO_RETORNO_PRODUCAO_EXTERNA")).index();
+    for (int at = 0; at < Q_RetornoItens->recordCount(); ++at)
+        if (blank(Q_RetornoItens->valueAt(at, costType)))
+            refuse(TipoConsumoNaoPreenchido);
+}
+
 } // namespace pcp::order

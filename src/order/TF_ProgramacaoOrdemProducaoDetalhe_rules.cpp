@@ -202,6 +202,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
                         {QStringLiteral("ID_TABELA_PCP_ENCERRAMENTO"), 0}});
     showInputGrids();
     ExibeLoteAbateEtiqueta();
+    // Opening on the closing tab shows this order's closing, not the last one's.
+    if (PageControl1->currentWidget() == tbFechamento)
+        AtualizaFechamento();
 
     showRawMaterialProductColumns();
 

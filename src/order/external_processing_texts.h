@@ -21,6 +21,10 @@ inline const char* const InformarNotaEntrada =
     QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "É necessario informar a Nota de Entrada.");
 inline const char* const InformarTipoRetorno =
     QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "É necessario informar o Tipo de Retorno");
+inline const char* const TipoConsumoNaoPreenchido = QT_TRANSLATE_NOOP(
+    "pcp::order::TF_ProgramacaoOrdemProducaoDetalhe",
+    "Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por "
+    "favor verifique!");
 inline const char* const ProgramacaoProducaoTitle =
     QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Programação da Produção");
 inline const char* const ModeloTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Mod.");

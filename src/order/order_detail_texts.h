@@ -89,6 +89,10 @@ inline const char* const PecasProduzidasTitle =
     QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Peças Produzidas");
 inline const char* const ProduzidoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Produzido");
 inline const char* const AProduzirTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "A Produzir");
+inline const char* const TurnoProducaoTitle =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Turno Produção");
+inline const char* const DataEtiquetaProducaoTitle =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Data Etiqueta / Produção");
 inline const char* const EntradaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Entrada");
 inline const char* const SequenciaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Sequência");
 inline const char* const PecuaristaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Pecuarista");

@@ -229,6 +229,9 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent)
     F_ProgramacaoOrdemProducaoDetalhe->fechaReabreOrdem = [this](QChar action, QToolButton& button) {
         FecharReabrirOP(action, button);
     };
+    F_ProgramacaoOrdemProducaoDetalhe->setarCaptionBotaoFechar = [this](QToolButton& button) {
+        setarCaptionBotaoFechar(button);
+    };
     // An order's operation is chosen only while it is created.
     connect(MainTable, &db::Dataset::stateChanged, this, [this](db::DatasetState state) {
         if (state != db::DatasetState::Insert)

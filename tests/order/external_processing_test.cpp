@@ -261,3 +261,28 @@ TEST_F(ExternalProcessing, AFailedWriteOfAReturnOrOfARemittanceLeavesNothingPend
     EXPECT_EQ(links(), QStringLiteral("11 / "));
     EXPECT_EQ(costTypes(), QStringLiteral("1: 2: 3:SV"));
 }
+
+TEST_F(ExternalProcessing, AnEndingWaitsForTheCostTypeOfEveryReturnedItem)
+{
+    run("insert into valto_rh.funcionario values (1, 'Planejador', valto.usuario(), 1)");
+    run("update valto_pcp.tabela_pcp set liberado = 1 where id_tabela_pcp = 1");
+    run("insert into valto_pcp.tabela_pcp_ret_beneficiamento (id_tabela_pcp, sequencial_nota_entrada, tipo_retorno)"
+        " values (1, 21, 'A')");
+    onOrder([&](Detail& detail) {
+        detail.b_EncerrarFechamento->click();
+        EXPECT_EQ(boxes(), QStringList{QStringLiteral("Atenção! Exite(m) item(s) de retorno beneficiamento externo que "
+                                                      "não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!")});
+
+        // A cost type chosen but not yet posted counts.
+        ASSERT_TRUE(detail.Q_RetornoItens->locate({QStringLiteral("ID_ITEM_NOTA")}, {2}));
+        detail.Q_RetornoItens->edit();
+        detail.Q_RetornoItens->fieldByName(QStringLiteral("TIPO_RETORNO_PRODUCAO_EXTERNA")).setValue(QStringLiteral("IS"));
+        messages.queueAnswer(pcp::module::MessageService::Answer::No);
+        detail.b_EncerrarFechamento->click();
+        EXPECT_EQ(boxes().last(), QStringLiteral("Deseja Encerrar a Ordem de Produção? "));
+    });
+    EXPECT_EQ(costTypes(), QStringLiteral("1: 2:IS 3:SV"));
+    EXPECT_EQ(stored("select situacao || coalesce(data_encerramento::text, '-') from valto_pcp.tabela_pcp"
+                     " where id_tabela_pcp = 1"),
+              QStringLiteral("A-"));
+}

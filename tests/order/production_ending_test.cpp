@@ -162,6 +162,127 @@ TEST_F(ProductionEnding, TheDetailScreenRefusesWithItsMessagesAndChangesNothing)
     }
 }
 
+TEST_F(ProductionEnding, TheLinesDateRuleHoldsTheEndingDayToTheLastProductionOrTheScheduledDay)
+{
+    const QDate today = QDate::currentDate();
+    const QString lessThan = QStringLiteral(
+        "A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --> %1");
+    const QString different = QStringLiteral(
+        "A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --> %1");
+    const auto shown = [](const QDate& day) { return day.toString(QStringLiteral("dd/MM/yyyy")); };
+    const struct {
+        const char* rule;
+        int producedDaysAgo; // -1: no production
+        int chosenDaysAgo;
+        QString refusal;
+    } cases[] = {
+        {"M", 3, 4, lessThan.arg(shown(today.addDays(-3)))},
+        {"M", 3, 3, QString()},
+        {"I", 3, 0, different.arg(shown(today.addDays(-3)))},
+        {"I", 3, 3, QString()},
+        // Without production the scheduled day (today) stands in for 'M'; 'I' accepts any day.
+        {"M", -1, 1, lessThan.arg(shown(today))},
+        {"M", -1, -2, QString()},
+        {"I", -1, 5, QString()},
+    };
+    for (const auto& ending : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                         .arg(QLatin1String(ending.rule))
+                         .arg(ending.producedDaysAgo)
+                         .arg(ending.chosenDaysAgo)
+                         .toStdString());
+        run("update valto_pcp.tabela_pcp set situacao = 'A', data_encerramento = null");
+        run("delete from valto_pcp.lote_entrada");
+        run(QStringLiteral("update valto_pcp.linha_producao set valida_data_encerramento_op = '%1'")
+                .arg(QLatin1String(ending.rule)));
+        if (ending.producedDaysAgo >= 0)
+            run(QStringLiteral("insert into valto_pcp.lote_entrada (id_tabela_pcp, sequencial_produto, data_producao,"
+                               " especie_movimento) values (1, 1, valto.sysdate()::date - %1, 'PRD')")
+                    .arg(ending.producedDaysAgo));
+        const qsizetype before = boxes().size();
+        onOrder([&](Detail& detail) {
+            queueEnding(today.addDays(-ending.chosenDaysAgo));
+            detail.b_EncerrarFechamento->click();
+        });
+        const QString question = QStringLiteral("Deseja Encerrar a Ordem de Produção? ");
+        const QStringList expected =
+            ending.refusal.isEmpty() ? QStringList{question} : QStringList{question, ending.refusal};
+        EXPECT_EQ(boxes().mid(before), expected);
+        EXPECT_EQ(stored("select situacao || coalesce(data_encerramento::date::text, '-') from valto_pcp.tabela_pcp"),
+                  ending.refusal.isEmpty()
+                      ? QStringLiteral("C") + today.addDays(-ending.chosenDaysAgo).toString(Qt::ISODate)
+                      : QStringLiteral("A-"));
+    }
+}
+
+TEST_F(ProductionEnding, AfterAnEndingTheCloseButtonClosesWhatTheEndingLeftOpen)
+{
+    run("update valto_pcp.linha_producao set permite_fechar_op_elaboracao = 1");
+    const QDate firstOfMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    run(QStringLiteral("insert into valto_pcp.tabela_pcp_encerramento (id_tabela_pcp, tipo_encerramento,"
+                       " data_encerramento, data_fechamento) values (1, 'E', '%1', '%1')")
+            .arg(firstOfMonth.addDays(-1).toString(Qt::ISODate)));
+    const QDate monthEnd = firstOfMonth.addMonths(1).addDays(-1);
+    const struct {
+        bool final;
+        const char* before;
+        const char* after;
+    } endings[] = {{false, "&Reabrir Parcial", "&Fechar Parcial"}, {true, "&Reabrir Parcial", "&Fechar"}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.after);
+        onOrder([&](Detail& detail) {
+            EXPECT_EQ(detail.B_Fechar->text(), QString::fromUtf8(ending.before));
+            messages.queueModal([&](QWidget& window) {
+                auto& dialog = dynamic_cast<TF_ProgramacaoOrdemProducaoDetalheEncerrar&>(window);
+                dialog.show();
+                (ending.final ? dialog.rbFinalizado : dialog.rbEmElaboracao)->setChecked(true);
+                dialog.edtDataEncerramento->setDate(monthEnd);
+                messages.queueAnswer(Answer::Yes);
+                dialog.btnEncerrar->click();
+                return 0;
+            });
+            detail.b_EncerrarFechamento->click();
+            EXPECT_EQ(detail.B_Fechar->text(), QString::fromUtf8(ending.after));
+            EXPECT_EQ(detail.Q_Status->fieldByName(QStringLiteral("DATA_ENCERRAMENTO")).isNull(), !ending.final)
+                << "the header shows the ending as stored";
+        });
+        // The ending row is closed before the next one.
+        run("update valto_pcp.tabela_pcp_encerramento set data_fechamento = valto.sysdate()");
+    }
+    EXPECT_EQ(stored("select string_agg(tipo_encerramento, '' order by id_tabela_pcp_encerramento)"
+                     " from valto_pcp.tabela_pcp_encerramento"),
+              QStringLiteral("EEF"));
+}
+
+TEST_F(ProductionEnding, NoToTheDialogsQuestionsRecordsAndDeletesNothing)
+{
+    run("update valto_pcp.linha_producao set permite_fechar_op_elaboracao = 1");
+    const QDate monthEnd = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).addMonths(1).addDays(-1);
+    run(QStringLiteral("insert into valto_pcp.tabela_pcp_encerramento (id_tabela_pcp, tipo_encerramento,"
+                       " data_encerramento) values (1, 'E', '%1')")
+            .arg(monthEnd.addMonths(-1).toString(Qt::ISODate)));
+    const QString before = everything();
+    onOrder([&](Detail& detail) {
+        messages.queueModal([&](QWidget& window) {
+            auto& dialog = dynamic_cast<TF_ProgramacaoOrdemProducaoDetalheEncerrar&>(window);
+            dialog.show();
+            dialog.rbEmElaboracao->setChecked(true);
+            dialog.edtDataEncerramento->setDate(monthEnd);
+            messages.queueAnswer(Answer::No);
+            dialog.btnEncerrar->click();
+            EXPECT_EQ(boxes().last(), QStringLiteral("Deseja encerrar a Ordem de Produção?"));
+            messages.queueAnswer(Answer::No);
+            dialog.btnExcluir->click();
+            EXPECT_EQ(boxes().last(), QStringLiteral("Deseja Excluir o Encerramento?"));
+            EXPECT_EQ(dialog.Q_Encerramento->recordCount(), 1);
+            return 0;
+        });
+        detail.b_EncerrarFechamento->click();
+    });
+    EXPECT_EQ(boxes().size(), 2) << boxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(everything(), before);
+}
+
 TEST_F(ProductionEnding, AnOrderEndedMeanwhileIsShownEndedInsteadOfEndedTwice)
 {
     onOrder([&](Detail& detail) {
