@@ -1,6 +1,7 @@
 // pcp-host: plays the host application. It owns the login and the database
 // session, writes the session parameters, loads the module and opens the
 // production schedule, as the plant-management application does.
+#include "demo_web_service.h"
 #include "installed_layout.h"
 #include "private_cluster.h"
 #include "schema_loader.h"
@@ -107,9 +108,11 @@ private:
     LibExitFunction libExit_ = nullptr;
 };
 
-// Starts (creating and loading it on first use) the private demo cluster.
-// Returns null when it was already running: then someone else stops it.
-std::unique_ptr<pcp::dbload::PrivateCluster> startDemoCluster(QString& conninfo, const QString& user)
+// Starts (creating and loading it on first use) the private demo cluster and
+// the demo's web service, which the plant's API then points at.
+// Returns null when the cluster was already running: then someone else stops it.
+std::unique_ptr<pcp::dbload::PrivateCluster> startDemoCluster(QString& conninfo, const QString& user,
+                                                              DemoWebService& webService)
 {
     auto cluster = std::make_unique<pcp::dbload::PrivateCluster>(demoFolder());
     conninfo = cluster->conninfo(QStringLiteral("pcp_demo"), user);
@@ -126,6 +129,10 @@ std::unique_ptr<pcp::dbload::PrivateCluster> startDemoCluster(QString& conninfo,
         for (const char* component : {"schema", "demo"})
             pcp::dbload::loadComponent(loader, pcp::dbload::findComponentFiles(pcp::dbload::databaseFilesFolder(),
                                                                                QLatin1String(component)));
+        const QString url = webService.start(loader);
+        std::printf("The demo's web service listens at %s and writes what it receives to %s\n", qPrintable(url),
+                    qPrintable(webService.logFile()));
+        std::fflush(stdout);
     } catch (...) {
         PQfinish(loader);
         throw;
@@ -142,7 +149,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Opens the production schedule as the host application does."));
+    parser.setApplicationDescription(
+        QStringLiteral("Opens the production schedule as the host application does. Without --conninfo it opens the "
+                       "embedded demo plant, whose web service (a local listener) logs the documents that closing "
+                       "and reopening orders post."));
     parser.addHelpOption();
     const QCommandLineOption conninfo(QStringLiteral("conninfo"),
                                       QStringLiteral("Connect to this server instead of the private demo plant."),
@@ -163,13 +173,16 @@ int main(int argc, char** argv)
     closeWindowsOnSignals(app);
 
     std::unique_ptr<pcp::dbload::PrivateCluster> demo;
+    std::unique_ptr<DemoWebService> webService;
     PGconn* session = nullptr;
     int status = 0;
     try {
         const ModuleLibrary module(parser.isSet(moduleFile) ? parser.value(moduleFile) : pcp::dbload::moduleFile());
         QString target = parser.value(conninfo);
-        if (target.isEmpty())
-            demo = startDemoCluster(target, parser.value(user));
+        if (target.isEmpty()) {
+            webService = std::make_unique<DemoWebService>(demoFolder() + QStringLiteral("/web-service.log"));
+            demo = startDemoCluster(target, parser.value(user), *webService);
+        }
         session = PQconnectdb(target.toUtf8().constData());
         if (PQstatus(session) != CONNECTION_OK)
             throw std::runtime_error(std::string("cannot connect: ") + PQerrorMessage(session));

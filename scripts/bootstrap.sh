@@ -7,8 +7,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libpq-dev postgresql-15 postgresql-client-15
   libgtest-dev libgmock-dev libbenchmark-dev
-  # The local web service of the integration tests; Qt's HTTP server needs the
-  # WebSockets development files, which its package does not pull in.
+  # The local web service of the integration tests and of the demo plant
+  # (pcp-host); Qt's HTTP server needs the WebSockets development files, which
+  # its package does not pull in.
   qt6-httpserver-dev qt6-websockets-dev
   libxlsxwriter-dev libfreexl-dev zlib1g-dev poppler-utils xvfb xauth tzdata
   # The reports ask for "Arial": Liberation Sans has its metrics, so their

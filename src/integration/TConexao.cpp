@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <optional>
 
 namespace pcp::integration {
@@ -117,21 +118,21 @@ QString TConexao::RetornaOperacao(const QString& AOperacao)
 
 QString TConexao::errorDocument(const QString& message)
 {
-    const QJsonObject document{{QStringLiteral("errorCode"), QStringLiteral("404")},
-                               {QStringLiteral("status"), QStringLiteral("Erro")},
-                               {QStringLiteral("message"), message}};
-    return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
+    const JsonValue document = JsonValue::object({{QStringLiteral("errorCode"), QStringLiteral("404")},
+                                                  {QStringLiteral("status"), QStringLiteral("Erro")},
+                                                  {QStringLiteral("message"), message}});
+    return QString::fromUtf8(document.toJson());
 }
 
 QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
-                              const QString& Aid_integracao, const QJsonObject& AJson, int& AStatusCode,
+                              const QString& Aid_integracao, const JsonValue& AJson, int& AStatusCode,
                               const QString& AMetodoLog, const QString& AJsonRetorno)
 {
     const std::optional<Api> api = readApi(*connection_, ANomeApi);
     if (!api)
         return errorDocument(tr(urlMissing));
 
-    const QByteArray sent = QJsonDocument(AJson).toJson(QJsonDocument::Compact);
+    const QByteArray sent = AJson.toJson();
     LoggedExchange exchange{ANomeApi, AServico, AMetodoLog, Aid_integracao, QString::fromUtf8(sent), {}, {}, 0};
     const bool reduced = AJsonRetorno == QLatin1String("N");
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "integration_settings.h"
+#include "json_value.h"
 
-#include <QJsonObject>
 #include <QString>
 #include <memory>
 
@@ -40,7 +40,7 @@ public:
     // "OK" when its status is "OK"; any other outcome (an error status, a
     // status other than "OK", no answer) raises IntegrationError.
     QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
-                        const QString& Aid_integracao, const QJsonObject& AJson, int& AStatusCode,
+                        const QString& Aid_integracao, const JsonValue& AJson, int& AStatusCode,
                         const QString& AMetodoLog, const QString& AJsonRetorno);
 
     // The JSON text the module returns where the service gave no answer.

@@ -10,7 +10,6 @@
 #include "db/session.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
 
 namespace pcp::integration {
 namespace {
@@ -24,7 +23,7 @@ QString resource()
 }
 
 // Adds the array of `sql`'s rows as `member` when there is at least one row.
-void addRows(QJsonObject& dados, const QString& member, db::Session& connection, const QString& sql,
+void addRows(JsonValue& dados, const QString& member, db::Session& connection, const QString& sql,
              const QVariantMap& parameters)
 {
     const db::Result rows = db::scratchQuery(connection, sql, parameters);
@@ -51,17 +50,19 @@ void TOrdem_Producao::Post_Ordem_Producao(const QString& AId_tabela_pcp, const Q
         if (order.rowCount() == 0)
             throw IntegrationError(QCoreApplication::translate("Integration", orderNotFound).arg(AId_tabela_pcp));
         const QString lineType = order.value(0, order.columnIndex(QStringLiteral("tipo_processo"))).toString();
-        const QVariantMap byOrder{{QStringLiteral("ID_TABELA_PCP"), number},
-                                  {QStringLiteral("TIPO_PROCESSO"), lineType}};
+        const QVariantMap byOrder{
+            {QStringLiteral("ID_TABELA_PCP"), number},
+            {QStringLiteral("TIPO_PROCESSO"), lineType},
+            {QStringLiteral("CODIGO_FAMILIA"), order.value(0, order.columnIndex(QStringLiteral("codigo_familia")))}};
 
-        QJsonObject dados = rowObject(order, 0, {QStringLiteral("tipo_processo")});
+        JsonValue dados = rowObject(order, 0, {QStringLiteral("tipo_processo"), QStringLiteral("codigo_familia")});
         addRows(dados, QStringLiteral("materia_prima"), connection, production_order::rawMaterial(), byOrder);
         addRows(dados, QStringLiteral("insumos_gerais"), connection, production_order::generalInputs(), byOrder);
 
         const db::Result products = db::scratchQuery(connection, production_order::products(), byOrder);
-        QJsonArray produtos;
+        JsonValue produtos = JsonValue::array();
         for (int row = 0; row < products.rowCount(); ++row) {
-            QJsonObject produto = rowObject(products, row, {QStringLiteral("sequencial_produto")});
+            JsonValue produto = rowObject(products, row, {QStringLiteral("sequencial_produto")});
             const db::Result inputs = db::scratchQuery(
                 connection, production_order::productInputs(),
                 {{QStringLiteral("ID_TABELA_PCP"), number},
@@ -75,10 +76,10 @@ void TOrdem_Producao::Post_Ordem_Producao(const QString& AId_tabela_pcp, const Q
         addRows(dados, QStringLiteral("consumo_consolidado"), connection, production_order::consolidatedConsumption(),
                 byOrder);
 
-        const QJsonObject document{{QStringLiteral("documento"), QStringLiteral("OP")},
-                                   {QStringLiteral("operacao"), operacao},
-                                   {QStringLiteral("id_integracao"), number},
-                                   {QStringLiteral("dados"), dados}};
+        const JsonValue document = JsonValue::object({{QStringLiteral("documento"), QStringLiteral("OP")},
+                                                      {QStringLiteral("operacao"), operacao},
+                                                      {QStringLiteral("id_integracao"), number},
+                                                      {QStringLiteral("dados"), dados}});
         int status = 0;
         return conexao.RequestJson(webhooksApi, QStringLiteral("I"), service, AId_tabela_pcp, document, status,
                                    AOperacao, AJsonRetorno);

@@ -41,12 +41,13 @@ void TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, 
             throw IntegrationError(
                 QCoreApplication::translate("Integration", itemsMissing).arg(AId_Reclassificacao));
 
-        QJsonObject dados = rowObject(header, 0);
+        JsonValue dados = rowObject(header, 0);
         dados.insert(QStringLiteral("itens"), rowArray(items));
-        const QJsonObject document{{QStringLiteral("documento"), QStringLiteral("Reclassificacao")},
-                                   {QStringLiteral("operacao"), TConexao::RetornaOperacao(AOperacao)},
-                                   {QStringLiteral("id_integracao"), number},
-                                   {QStringLiteral("dados"), dados}};
+        const JsonValue document =
+            JsonValue::object({{QStringLiteral("documento"), QStringLiteral("Reclassificacao")},
+                               {QStringLiteral("operacao"), TConexao::RetornaOperacao(AOperacao)},
+                               {QStringLiteral("id_integracao"), number},
+                               {QStringLiteral("dados"), dados}});
         int status = 0;
         return conexao.RequestJson(webhooksApi, QStringLiteral("I"), conexao.RetornaNomeServico(webhooksApi, resource),
                                    AId_Reclassificacao, document, status, AOperacao, AJsonRetorno);

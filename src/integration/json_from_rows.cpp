@@ -8,16 +8,16 @@
 
 namespace pcp::integration {
 
-QJsonObject rowObject(const db::Result& rows, int row, const QStringList& skipped)
+JsonValue rowObject(const db::Result& rows, int row, const QStringList& skipped)
 {
-    QJsonObject object;
+    JsonValue object = JsonValue::object();
     for (int column = 0; column < rows.columnCount(); ++column) {
         const QString name = rows.columnName(column).toLower();
         if (skipped.contains(name, Qt::CaseInsensitive))
             continue;
         const QVariant value = rows.value(row, column);
         if (value.isNull()) {
-            object.insert(name, QJsonValue::Null);
+            object.insert(name, JsonValue());
             continue;
         }
         switch (rows.columnType(column)) {
@@ -25,7 +25,7 @@ QJsonObject rowObject(const db::Result& rows, int row, const QStringList& skippe
             object.insert(name, value.toLongLong());
             break;
         case db::FieldType::Numeric:
-            object.insert(name, value.value<db::Decimal>().toDouble());
+            object.insert(name, JsonValue::number(value.value<db::Decimal>()));
             break;
         case db::FieldType::DateTime:
             object.insert(name, value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
@@ -45,9 +45,9 @@ QJsonObject rowObject(const db::Result& rows, int row, const QStringList& skippe
     return object;
 }
 
-QJsonArray rowArray(const db::Result& rows, const QStringList& skipped)
+JsonValue rowArray(const db::Result& rows, const QStringList& skipped)
 {
-    QJsonArray array;
+    JsonValue array = JsonValue::array();
     for (int row = 0; row < rows.rowCount(); ++row)
         array.append(rowObject(rows, row, skipped));
     return array;

@@ -1,5 +1,7 @@
 #include "production_order_statements.h"
 
+#include "module/deboning_yield_statements.h"
+
 namespace pcp::integration::production_order {
 namespace {
 
@@ -87,6 +89,14 @@ QString generalInputRows()
                           "    GROUP BY ir.codigo_material, ir.codigo_almoxarifado)");
 }
 
+// The yield rows of the order's family, shared out against its weighed output.
+QString yieldRows()
+{
+    const QString weighedOutput =
+        QStringLiteral("(SELECT w.peso_saida FROM (%1) w)").arg(module::weighedOutputStatement().join(QLatin1Char('\n')));
+    return module::yieldRowsStatement(weighedOutput).join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QString order()
@@ -94,9 +104,10 @@ QString order()
     return QStringLiteral("SELECT t.codigo_empresa, l.id_linha_producao, t.id_tabela_pcp AS numero_op,"
                           "       t.data_programacao, t.data_encerramento AS data_producao,"
                           "       CASE l.tipo_processo WHEN 'M' THEN 'A' WHEN 'T' THEN 'Q' ELSE l.tipo_processo END AS origem,"
-                          "       t.operacao, l.tipo_processo"
+                          "       t.operacao, l.tipo_processo, f.codigo_familia"
                           "  FROM valto_pcp.tabela_pcp t"
                           "  JOIN valto_pcp.linha_producao l ON l.id_linha_producao = t.id_linha_producao"
+                          "  LEFT JOIN valto_pcp.familia f ON f.id_familia = t.id_familia"
                           " WHERE t.id_tabela_pcp = :ID_TABELA_PCP"
                           "   AND coalesce(t.operacao, ' ') <> 'C'"
                           "   AND l.tipo_processo <> 'E'");
@@ -145,13 +156,22 @@ QString products()
                "     LEFT JOIN valto_pcp.linha_producao_processo lpp"
                "            ON lpp.id_linha_producao = t.id_linha_producao AND lpp.id_processo = i.id_processo"
                "    WHERE t.tipo_processo = 'B' AND i.quantidade_produzida IS NOT NULL"
-               "    GROUP BY i.sequencial_produto, i.quantidade_produzida, p.codigo_almoxarifado, lpp.sequencia)"
+               "    GROUP BY i.sequencial_produto, i.quantidade_produzida, p.codigo_almoxarifado, lpp.sequencia),"
+               // The yield rows of the order's closing: each group's product
+               // with the weight its standard or the difference gives it.
+               " rendimentos AS ("
+               "   SELECT y.sequencial_produto,"
+               "          (SELECT count(*) FROM valto_ven.produto pg WHERE pg.id_grupo = y.id_grupo)::numeric AS quantidade,"
+               "          y.quantidade_produzida AS peso, p.codigo_almoxarifado AS almoxarifado, NULL::numeric AS id_processo"
+               "     FROM t CROSS JOIN (%2) y"
+               "     JOIN valto_ven.produto p ON p.sequencial_produto = y.sequencial_produto"
+               "    WHERE t.tipo_processo = 'D' AND y.quantidade_produzida > 0)"
                " SELECT x.sequencial_produto, %1 AS produto, x.quantidade, x.peso, x.almoxarifado, x.id_processo"
-               "   FROM (SELECT * FROM caixas UNION ALL SELECT * FROM beneficiados) x"
+               "   FROM (SELECT * FROM caixas UNION ALL SELECT * FROM beneficiados UNION ALL SELECT * FROM rendimentos) x"
                "   JOIN valto_ven.produto p ON p.sequencial_produto = x.sequencial_produto"
                "  WHERE coalesce(x.quantidade, 0) + coalesce(x.peso, 0) <> 0"
                "  ORDER BY x.almoxarifado, 2, x.id_processo")
-        .arg(numericCode(QStringLiteral("p.codigo_produto")));
+        .arg(numericCode(QStringLiteral("p.codigo_produto")), yieldRows());
 }
 
 QString productInputs()

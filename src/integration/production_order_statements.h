@@ -5,7 +5,8 @@
 namespace pcp::integration::production_order {
 
 // Each statement takes :ID_TABELA_PCP (and the raw-material ones :TIPO_PROCESSO,
-// the order's line type). Column aliases are the document's member names.
+// the order's line type; the products :CODIGO_FAMILIA, the order's family).
+// Column aliases are the document's member names.
 QString order();
 QString rawMaterial();
 QString generalInputs();

@@ -12,6 +12,7 @@
 #include "framework/grid_column.h"
 #include "framework/named_controls.h"
 
+#include "module/deboning_yield_statements.h"
 #include "module/handler_guard.h"
 #include "module/message_service.h"
 
@@ -101,7 +102,7 @@ const QString newestEndingStatement = QStringLiteral(
 void TF_ProgramacaoOrdemProducaoDetalhe::setUpClosingTab()
 {
     Q_MPConsumida = framework::namedQuery(session(), "Q_MPConsumida", consumedRawMaterialStatement(), this);
-    Q_PesadaSaidaDesossa = framework::namedQuery(session(), "Q_PesadaSaidaDesossa", weighedOutputStatement(), this);
+    Q_PesadaSaidaDesossa = framework::namedQuery(session(), "Q_PesadaSaidaDesossa", module::weighedOutputStatement(), this);
     cxGridMPConsumida = new framework::DataGrid(tbsMPConsumida);
     cxGridMPConsumida->setObjectName(QStringLiteral("cxGridMPConsumida"));
     cxGridMPConsumida->setDataSource(new db::DataSource(Q_MPConsumida, this));

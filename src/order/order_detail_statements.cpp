@@ -2,6 +2,8 @@
 
 #include "sales_order_balance.h"
 
+#include "module/deboning_yield_statements.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -570,25 +572,7 @@ QStringList automaticClosingStatement()
 QStringList manualClosingStatement()
 {
     QStringList lines{
-        QStringLiteral("with %1 rendimento as (").arg(programTag),
-        // The deboning input counts the weighings of products that are raw
-        // material of one of the family's yield groups, each weighing once.
-        QStringLiteral("  select g.apuracao_rendimento tipo, g.sequencial_produto, e.peso,"),
-        QStringLiteral("         round(e.peso * coalesce(g.rendimento_padrao, 0) / 100, 4) padrao"),
-        QStringLiteral("    from valto_pcp.grupo g"),
-        QStringLiteral("    join valto_pcp.familia f on f.id_familia = g.id_familia"),
-        QStringLiteral("    cross join (select sum(pd.peso) peso from valto_pec.pesagem_desossa pd"),
-        QStringLiteral("                  join valto_pcp.ordem_producao op on op.id_ordem_producao = pd.id_ordem_producao"),
-        QStringLiteral("                 where op.id_tabela_pcp = :ID_TABELA_PCP::bigint and pd.id_parametro_lote is not null"),
-        QStringLiteral("                   and exists (select 1 from valto_pcp.grupo_materia_prima gm"),
-        QStringLiteral("                                 join valto_pcp.grupo gf on gf.id_grupo = gm.id_grupo"),
-        QStringLiteral("                                 join valto_pcp.familia ff on ff.id_familia = gf.id_familia"),
-        QStringLiteral("                                where gm.sequencial_produto = pd.sequencial_produto"),
-        QStringLiteral("                                  and ff.codigo_familia = :CODIGO_FAMILIA::text"),
-        QStringLiteral("                                  and gf.apuracao_rendimento in ('R', 'D'))) e"),
-        QStringLiteral("   where f.codigo_familia = :CODIGO_FAMILIA::text and g.apuracao_rendimento in ('R', 'D')"),
-        QStringLiteral(")"),
-        QStringLiteral("select x.* from ("),
+        QStringLiteral("select %1 x.* from (").arg(programTag),
         QStringLiteral("  select p.codigo_produto, p.descricao descricao_produto, %1 unidade_medida,").arg(unitOfItem),
         QStringLiteral("         i.quantidade_produzida, i.id_item_tabela_pcp, i.pecas_produzidas, 'M' tipo,"),
         QStringLiteral("         i.sequencial_produto, 0 quantidade_produzida_padrao, pr.descricao descricao_processo,"),
@@ -602,18 +586,13 @@ QStringList manualClosingStatement()
           << QStringLiteral("   where i.id_tabela_pcp = :ID_TABELA_PCP::bigint")
           << QStringLiteral("     and (p.movimentacao_producao = 'M' or t.origem = 'B')")
           << QStringLiteral("  union all")
-          // A difference row takes what neither the weighed output nor the
-          // standard yields account for, shared evenly.
-          << QStringLiteral("  select p.codigo_produto, p.descricao, p.codigo_unidade_medida,")
-          << QStringLiteral("         case r.tipo when 'R' then r.padrao"
-                            " else (r.peso - :PESO_SAIDA::numeric - s.padrao) / s.diferencas end,")
-          << QStringLiteral("         0, 0, r.tipo, r.sequencial_produto,")
-          << QStringLiteral("         case r.tipo when 'R' then s.padrao else 0 end, null, null, null,")
+          << QStringLiteral("  select p.codigo_produto, p.descricao, p.codigo_unidade_medida, r.quantidade_produzida,")
+          << QStringLiteral("         0, 0, r.tipo, r.sequencial_produto, r.quantidade_produzida_padrao, null, null, null,")
           << QStringLiteral("         case r.tipo when 'R' then 1 else 2 end, 0")
-          << QStringLiteral("    from rendimento r")
+          << QStringLiteral("    from (")
+          << module::yieldRowsStatement(QStringLiteral(":PESO_SAIDA::numeric"))
+          << QStringLiteral("         ) r")
           << QStringLiteral("    join valto_ven.produto p on p.sequencial_produto = r.sequencial_produto")
-          << QStringLiteral("    cross join (select sum(padrao) padrao, count(*) filter (where tipo = 'D') diferencas"
-                            " from rendimento) s")
           << QStringLiteral(") x")
           << QStringLiteral(" order by x.ordem_tipo, x.sequencia_processo, x.codigo_produto, x.id_item_tabela_pcp");
     return lines;

@@ -3,7 +3,6 @@
 #include "integration/TConexao.h"
 #include "integration/integration_error.h"
 
-#include <QJsonDocument>
 #include <QTcpServer>
 
 using namespace pcp::integration;
@@ -28,8 +27,8 @@ protected:
         }
     }
 
-    const QJsonObject document{{QStringLiteral("documento"), QStringLiteral("OP")},
-                               {QStringLiteral("id_integracao"), 4711}};
+    const JsonValue document =
+        JsonValue::object({{QStringLiteral("documento"), QStringLiteral("OP")}, {QStringLiteral("id_integracao"), 4711}});
 };
 
 TEST_F(Conexao, RequestCarriesTheConfiguredLoginHeadersAndBody)
@@ -43,7 +42,7 @@ TEST_F(Conexao, RequestCarriesTheConfiguredLoginHeadersAndBody)
     EXPECT_EQ(request.header("Accept"), QByteArray("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"));
     EXPECT_EQ(request.header("Content-Type"), QByteArray("application/json; charset=UTF-8"));
     EXPECT_EQ(request.header("User-Agent"), QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
-    EXPECT_EQ(QJsonDocument::fromJson(request.body).object(), document);
+    EXPECT_EQ(request.body, QByteArray(R"({"documento":"OP","id_integracao":4711})"));
 
     EXPECT_EQ(logRows(), QStringLiteral("INCLUSÃO|4711|Integração Concluida|0|-"));
     EXPECT_EQ(check.scalar(QStringLiteral("select concat_ws('|', json_envio, mensagem_retorno)"
@@ -66,7 +65,7 @@ TEST_F(Conexao, OperationLetterChoosesMethodAndLogName)
         check.exec(QStringLiteral("delete from valto_mat.integracao_log"));
         EXPECT_EQ(post(QString::fromLatin1(c.letter)), QStringLiteral("OK"));
         EXPECT_EQ(peer.requests().back().method, c.method);
-        EXPECT_EQ(QJsonDocument::fromJson(peer.requests().back().body).object(), document) << "every method has the body";
+        EXPECT_EQ(peer.requests().back().body, document.toJson()) << "every method has the body";
         EXPECT_EQ(logRows(), QStringLiteral("%1|4711|Integração Concluida|0|-").arg(QString::fromUtf8(c.logged)));
     }
     EXPECT_EQ(TConexao::RetornaOperacao(QStringLiteral("I")), QStringLiteral("insert"));

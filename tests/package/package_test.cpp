@@ -86,8 +86,10 @@ TEST_F(DebianPackage, HoldsTheProgramsModuleDatabaseFilesMenuEntryAndManualPages
 TEST_F(DebianPackage, DependsOnTheLinkedLibrariesTheDemoServerAndTheReportFont)
 {
     const QString depends = runChild(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb_, QStringLiteral("Depends")}).output;
-    // The first three come from dpkg-shlibdeps, the others are named.
-    for (const char* package : {"libqt6widgets6", "libpq5", "libc6", "postgresql-15", "qt6-qpa-plugins", "fonts-liberation2", "cups-client"})
+    // The first four come from dpkg-shlibdeps (the HTTP server is the demo's
+    // web service), the others are named.
+    for (const char* package : {"libqt6widgets6", "libpq5", "libc6", "libqt6httpserver6", "postgresql-15", "qt6-qpa-plugins",
+                                "fonts-liberation2", "cups-client"})
         EXPECT_TRUE(depends.contains(QLatin1String(package))) << package << " missing from: " << depends.toStdString();
 }
 
