@@ -149,10 +149,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::EndingOutcome TF_ProgramacaoOrdemProducaoDet
             return EndingOutcome::NotDone;
         day = dialog.date();
     }
-    // Without production the scheduled day is only proposed: there is no production day to match.
-    const bool matchesNothing = order.dateRule == QLatin1String("I") && !order.hasProductionRows
-                                && !order.scheduledDateOnly;
-    refuseWith(endingDateRefusal(order.dateRule, day, matchesNothing ? QDate() : order.lastProduction));
+    refuseWith(endingDateRefusal(order.dateRule, day, order.lastProduction));
 
     AtualizaFechamento();
     struct Yield {

@@ -180,10 +180,11 @@ TEST_F(ProductionEnding, TheLinesDateRuleHoldsTheEndingDayToTheLastProductionOrT
         {"M", 3, 3, QString()},
         {"I", 3, 0, different.arg(shown(today.addDays(-3)))},
         {"I", 3, 3, QString()},
-        // Without production the scheduled day (today) stands in for 'M'; 'I' accepts any day.
+        // Without production the scheduled day (today) stands in for the last production.
         {"M", -1, 1, lessThan.arg(shown(today))},
         {"M", -1, -2, QString()},
-        {"I", -1, 5, QString()},
+        {"I", -1, 5, different.arg(shown(today))},
+        {"I", -1, 0, QString()},
     };
     for (const auto& ending : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3")
