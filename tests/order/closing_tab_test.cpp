@@ -203,28 +203,14 @@ TEST_F(ClosingTab, OpeningOnTheClosingTabShowsTheOrdersClosingAsItIsNow)
     // opens on the tab it was left on.
     run("update valto_pcp.tabela_pcp set origem = 'E'");
     List list;
-    list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    list.DBLookupComboBox1->setKeyValue(1);
-    list.B_LocalizaClick();
-    ASSERT_TRUE(list.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
-    const auto open = [&](const std::function<void(Detail&)>& act) {
-        messages.queueModal([&](QWidget& window) {
-            auto& detail = dynamic_cast<Detail&>(window);
-            detail.show();
-            act(detail);
-            detail.hide();
-            return 0;
-        });
-        pcp::module::runGuarded([&] { list.B_AlteraClick(); });
-    };
-    open([](Detail& detail) {
+    showLine(list);
+    onOrder(list, [](Detail& detail) {
         detail.PageControl1->setCurrentWidget(detail.tbFechamento);
         EXPECT_EQ(detail.Q_FechamentoAutomatico->recordCount(), 1);
     });
     run("insert into valto_pcp.item_tabela_pcp (id_tabela_pcp, codigo_empresa, sequencial_produto, tipo_unidade_medida)"
         " values (1, 1, 2, 'P')");
-    open([](Detail& detail) {
+    onOrder(list, [](Detail& detail) {
         ASSERT_EQ(detail.PageControl1->currentWidget(), detail.tbFechamento);
         EXPECT_EQ(detail.Q_FechamentoAutomatico->recordCount(), 2);
     });

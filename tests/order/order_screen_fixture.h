@@ -46,10 +46,22 @@ protected:
     void onOrder(const std::function<void(Detail&)>& act)
     {
         List list;
+        showLine(list);
+        onOrder(list, act);
+    }
+
+    // The schedule list of line 1, from which the user reaches the detail screen.
+    static void showLine(List& list)
+    {
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
         list.DBLookupComboBox1->setKeyValue(1);
         list.B_LocalizaClick();
+    }
+
+    // Runs `act` on order 1 of `list` shown in the detail screen.
+    void onOrder(List& list, const std::function<void(Detail&)>& act)
+    {
         ASSERT_TRUE(list.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
         bool shown = false;
         messages.queueModal([&](QWidget& window) {
