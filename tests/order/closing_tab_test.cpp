@@ -4,6 +4,8 @@
 
 #include "db/dataset.h"
 
+#include "support/screenshot.h"
+
 #include <QGroupBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -174,6 +176,7 @@ TEST_F(ClosingTab, TheGroupsShownFollowTheRowsAndTheLinesStepsAndShifts)
                 EXPECT_EQ(detail.gbGrupoManual->height(), 150);
                 EXPECT_GT(detail.gbAutomatico->height(), 150);
                 EXPECT_TRUE(splitter->handle(1)->isVisible());
+                pcp::test::saveScreenshot(detail, QStringLiteral("closing_tab"));
             } else {
                 QWidget* shown = layout.manual ? detail.gbGrupoManual : detail.gbAutomatico;
                 EXPECT_EQ(shown->height(), splitter->height()) << "alone it fills the tab";

@@ -6,6 +6,7 @@
 
 #include "framework/DBPlanner2.h"
 
+#include "support/screenshot.h"
 #include "support/web_service_peer.h"
 
 #include <QDateEdit>
@@ -410,12 +411,7 @@ TEST_F(OrderClosing, InputsWithoutStockAreShownBeforeTheCloseIsUndone)
                                   cell(row, "DIFERENCA"), cell(row, "CODIGO_ALMOXARIFADO"),
                                   cell(row, "CODIGO_UNIDADE_MEDIDA")}
                           .join(QLatin1Char(' '));
-        const QString folder = qEnvironmentVariable("PCP_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            dialog.show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            dialog.grab().save(folder + QStringLiteral("/inputs_without_stock.png"));
-        }
+        pcp::test::saveScreenshot(dialog, QStringLiteral("inputs_without_stock"));
         return 0;
     };
     messages.queueModal(listInputs);
