@@ -127,7 +127,7 @@ protected:
 
 TEST_F(CopyOrders, OneOrderIsCopiedWithOrWithoutItsRawMaterial)
 {
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     for (const bool rawMaterial : {true, false}) {
         SCOPED_TRACE(rawMaterial);
         selectInPlanner(*list, QStringLiteral("O1"));
@@ -163,7 +163,7 @@ TEST_F(CopyOrders, ThreeTickedOrdersAreCopiedButNeverATickedMotherRow)
     // The mother's number is that of an unticked order: reading it as an order would copy that one.
     run("insert into valto_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, id_linha_producao, data_programacao)"
         " values (34, 1, 30, valto.sysdate()::date)");
-    const auto list = openList(30);
+    const auto list = pcp::test::openScheduleList(30);
     ASSERT_EQ(list->PageControl1->currentWidget(), list->TabIndustrializados);
     list->SelecionarOP(1);
     ASSERT_TRUE(list->MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 34}));
@@ -185,7 +185,7 @@ TEST_F(CopyOrders, ThreeTickedOrdersAreCopiedButNeverATickedMotherRow)
 
 TEST_F(CopyOrders, SeveralCopiesOfOneOrderAndOnlyWhileTheBoxIsTicked)
 {
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     const auto copies = [&](bool ticked, int quantity) {
         selectInPlanner(*list, QStringLiteral("O1"));
         const int before = orders();
@@ -211,7 +211,7 @@ TEST_F(CopyOrders, ALineWithProductionOnTheScheduleDateCopiesWithThatDate)
 {
     addOrder(2, 11, 0, QStringLiteral("descricao = null"));
     addItems(2, {1});
-    const auto list = openList(11);
+    const auto list = pcp::test::openScheduleList(11);
     selectInPlanner(*list, QStringLiteral("O2"));
     const QDate day = today().addDays(3);
     EXPECT_TRUE(copy(*list, [&](Copy& dialog) {
@@ -317,7 +317,7 @@ TEST_F(CopyOrders, RefusalsAndQuestionsKeepTheDialogOpenAndWriteNothing)
                + relacao + QStringLiteral("   P3 - Avulso\r\n\rDeseja Continuar ?"),
            {}}}},
     };
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     selectInPlanner(*list, QStringLiteral("O1"));
     const int before = orders();
     for (const Case& c : cases) {
@@ -340,7 +340,7 @@ TEST_F(CopyOrders, RefusalsAndQuestionsKeepTheDialogOpenAndWriteNothing)
 
 TEST_F(CopyOrders, TypedTextThatIsNoDateOrWholeNumberIsRefusedBeforeAnything)
 {
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     selectInPlanner(*list, QStringLiteral("O1"));
     for (const auto& [field, typed, message] :
          {std::tuple{"AdrockDateTimeEdit3", "31/02/2026", "'31/02/2026' não é uma data válida."},
@@ -364,7 +364,7 @@ TEST_F(CopyOrders, APlannerItemOfAMotherOrNoneIsNoOrderToCopy)
 {
     run("insert into valto_pcp.tabela_pcp_mae (id_tabela_pcp_mae, codigo_empresa, id_linha_producao, data_programacao)"
         " values (1, 1, 10, valto.sysdate()::date)");
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     ASSERT_EQ(list->PageControl1->currentWidget(), list->TabProgramada);
     for (const char* selected : {"", "M1"}) {
         SCOPED_TRACE(selected);
@@ -383,7 +383,7 @@ TEST_F(CopyOrders, APlannerItemOfAMotherOrNoneIsNoOrderToCopy)
 
 TEST_F(CopyOrders, NamedControlsCarryTheirNamesAndCaptions)
 {
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     messages.queueModal([&](QWidget& window) {
         auto& dialog = dynamic_cast<Copy&>(window);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Copiar Ordem Produção..."));

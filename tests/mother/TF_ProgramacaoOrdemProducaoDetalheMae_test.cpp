@@ -73,7 +73,7 @@ protected:
 
 TEST_F(MotherOrders, ANewMotherOnAnEmptyListTakesTheLineChosenInTheSelector)
 {
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     ASSERT_TRUE(list->MainTable->isEmpty());
     messages.queueModal([&](QWidget& window) {
         auto& screen = dynamic_cast<Mother&>(window);
@@ -113,7 +113,7 @@ TEST_F(MotherOrders, TheLookupOffersOnlyFreeOrdersOfTheMothersDateFamilyCompanyA
     addOrder(6, 10, 0, QStringLiteral("id_familia = 1, codigo_empresa = 2"));       // another company
     addOrder(7, 10, 0, QStringLiteral("id_familia = 1, id_tabela_pcp_mae = 6"));    // another mother's
     addOrder(8, 10, 0, QStringLiteral("id_familia = 1, data_programacao = data_programacao + interval '15 hours'"));
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     onMother(*list, 5, [&](Mother& screen) {
         QStringList offered;
         chooseInLookup(QVariant(), &offered);
@@ -138,7 +138,7 @@ TEST_F(MotherOrders, AttachedOrdersLockFamilyAndDateAndAreStoredOnlyWithTheSave)
     addOrder(3, 10, 0, QStringLiteral("situacao = 'X', id_ordem_venda = 7"));
     run("insert into valto_pcp.item_tabela_pcp (id_tabela_pcp, codigo_empresa, sequencial_produto,"
         " tipo_unidade_medida, quantidade_produzir) values (3, 1, 1, 'U', 100)");
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
 
     // Leaving without saving takes the attachment back.
     onMother(*list, 5, [&](Mother& screen) {
@@ -191,7 +191,7 @@ TEST_F(MotherOrders, AttachedOrdersLockFamilyAndDateAndAreStoredOnlyWithTheSave)
 
 TEST_F(MotherOrders, AddingNeedsDateThenFamilyAndAnUnknownFamilyIsRefused)
 {
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     messages.queueModal([&](QWidget& window) {
         auto& screen = dynamic_cast<Mother&>(window);
         screen.show();
@@ -216,7 +216,7 @@ TEST_F(MotherOrders, AddingNeedsDateThenFamilyAndAnUnknownFamilyIsRefused)
 TEST_F(MotherOrders, AnOffalMotherShowsTheSlaughterScheduleInsteadOfRawMaterial)
 {
     addMother(7, 20, 3);
-    const auto list = openList(20);
+    const auto list = pcp::test::openScheduleList(20);
     onMother(*list, 7, [&](Mother& screen) {
         EXPECT_FALSE(screen.pgItens->isTabVisible(screen.pgItens->indexOf(screen.tsMateriaPrima)));
         EXPECT_TRUE(screen.pgItens->isTabVisible(screen.pgItens->indexOf(screen.tsEscalaAbate)));
@@ -236,7 +236,7 @@ TEST_F(MotherOrders, DeletingAMotherFreesItsOrdersInTheSameTransaction)
         " if not exists (select 1 from delete_allowed) then raise exception 'refused'; end if; return old; end $$");
     run("create trigger refuse_delete before delete on valto_pcp.tabela_pcp_mae for each row"
         " execute function refuse_delete()");
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     ASSERT_TRUE(list->MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {1, 5}));
 
     messages.queueAnswer(pcp::module::MessageService::Answer::Yes);
@@ -258,7 +258,7 @@ TEST_F(MotherOrders, DeletingAMotherFreesItsOrdersInTheSameTransaction)
 
 TEST_F(MotherOrders, NamedControlsCarryTheirNames)
 {
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     Mother& screen = *list->F_ProgramacaoOrdemProducaoDetalheMae;
     EXPECT_EQ(screen.windowTitle(), QStringLiteral("Ordem de Produção Mãe"));
     pcp::test::expectNamedObjects(screen, {{"Q_OpRelacionadas", screen.Q_OpRelacionadas}, {"Q_MateriaPrima", screen.Q_MateriaPrima},

@@ -22,6 +22,7 @@
 #include "db/session.h"
 
 #include "support/object_names.h"
+#include "support/order_screens.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
@@ -157,47 +158,17 @@ protected:
             run(QStringLiteral("update valto.config_valto set %1").arg(assignments));
     }
 
-    // The schedule list showing the orders of `line`.
-    std::unique_ptr<List> openList(int line)
-    {
-        auto list = std::make_unique<List>();
-        list->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(list.get()));
-        list->DBLookupComboBox1->setKeyValue(line);
-        EXPECT_EQ(list->Q_Empresa->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value().toInt(), line);
-        list->B_LocalizaClick();
-        return list;
-    }
-
     // Opens order `id` of the list (0: a new order) in the detail screen and
     // runs `act` while it is shown; the screen is hidden afterwards when
     // `act` left it open.
     void onDetail(List& list, int id, const std::function<void(Detail&)>& act)
     {
-        bool shown = false;
-        messages.queueModal([&](QWidget& window) {
-            auto& detail = dynamic_cast<Detail&>(window);
-            detail.show();
-            shown = true;
-            act(detail);
-            detail.hide();
-            return 0;
-        });
-        if (id != 0) {
-            ASSERT_TRUE(list.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, id}));
-        }
-        pcp::module::runGuarded([&] {
-            if (id == 0)
-                list.B_NovoClick();
-            else
-                list.B_AlteraClick();
-        });
-        EXPECT_TRUE(shown) << "the detail screen was not opened";
+        EXPECT_TRUE(pcp::test::runInOrderDetail(messages, list, id, act)) << "the detail screen was not opened";
     }
 
     void onDetail(int line, int id, const std::function<void(Detail&)>& act)
     {
-        const std::unique_ptr<List> list = openList(line);
+        const std::unique_ptr<List> list = pcp::test::openScheduleList(line);
         onDetail(*list, id, act);
     }
 
@@ -450,7 +421,7 @@ TEST_F(OrderDetail, TheFamilyLookupListsActiveFamiliesOfTheLineUnlessTheOrderHas
     addOrder(1, 10, QStringLiteral("id_familia = 1"));
     addItem(1, 1);
     addOrder(2, 10);
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     onDetail(*list, 1, [&](Detail& detail) {
         EXPECT_THROW(detail.btnFamiliaClick(), pcp::EAbort);
         EXPECT_EQ(messages.shown().last().title, QStringLiteral(".:: Advertência ::."));
@@ -725,7 +696,7 @@ TEST_F(OrderDetail, ANewOrderIsJudgedByTheInsertRightAnExistingOneByTheUpdateRig
     run("insert into valto_pcp.turno_producao values (1, 'Manhã')");
     addOrder(100, 10);
     run("insert into valto.direito_usuario_tela values (valto.usuario(), 'F_ProgramacaoOrdemProducao', 0, 1, 0)");
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     for (const int order : {0, 100}) {
         const bool inserting = order == 0;
         SCOPED_TRACE(inserting ? "new order" : "existing order");
@@ -806,7 +777,7 @@ TEST_F(OrderDetail, TheSlaughterLotTheLineForcesHoldsForEveryOrderThatMayChange)
 TEST_F(OrderDetail, EveryControlCarriesItsDomainNameAsObjectName)
 {
     addLine(10, "D");
-    const auto list = openList(10);
+    const auto list = pcp::test::openScheduleList(10);
     Detail& detail = *list->F_ProgramacaoOrdemProducaoDetalhe;
     pcp::test::expectNamedObjects(detail, {
         {"B_Pausar", detail.B_Pausar},
@@ -921,7 +892,7 @@ TEST_F(OrderDetail, EachShowStartsAfreshFromTheOrderItIsGiven)
     addOrder(2, 10);
     addOrder(3, 11);
     addOrder(4, 12);
-    const std::unique_ptr<List> list = openList(10);
+    const std::unique_ptr<List> list = pcp::test::openScheduleList(10);
     onDetail(*list, 1, [&](Detail& detail) { EXPECT_FALSE(detail.b_EncerrarFechamento->isEnabled()); });
     onDetail(*list, 2, [&](Detail& detail) {
         EXPECT_TRUE(detail.Panel1->isEnabled());

@@ -205,15 +205,14 @@ TEST_F(ClosingTab, OpeningOnTheClosingTabShowsTheOrdersClosingAsItIsNow)
     // The tabs of an order of this origin stay where they are: the screen
     // opens on the tab it was left on.
     run("update valto_pcp.tabela_pcp set origem = 'E'");
-    List list;
-    showLine(list);
-    onOrder(list, [](Detail& detail) {
+    const auto list = pcp::test::openScheduleList(1);
+    onOrder(*list, [](Detail& detail) {
         detail.PageControl1->setCurrentWidget(detail.tbFechamento);
         EXPECT_EQ(detail.Q_FechamentoAutomatico->recordCount(), 1);
     });
     run("insert into valto_pcp.item_tabela_pcp (id_tabela_pcp, codigo_empresa, sequencial_produto, tipo_unidade_medida)"
         " values (1, 1, 2, 'P')");
-    onOrder(list, [](Detail& detail) {
+    onOrder(*list, [](Detail& detail) {
         ASSERT_EQ(detail.PageControl1->currentWidget(), detail.tbFechamento);
         EXPECT_EQ(detail.Q_FechamentoAutomatico->recordCount(), 2);
     });

@@ -14,6 +14,7 @@
 #include "db/dataset.h"
 #include "db/session.h"
 
+#include "support/order_screens.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
@@ -109,34 +110,15 @@ protected:
         pcp::module::setUnhandledExceptionHandler(nullptr);
     }
 
-    // The schedule list of `line`, from which the user reaches the detail screen.
-    std::unique_ptr<List> openList(int line)
-    {
-        auto list = std::make_unique<List>();
-        list->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(list.get()));
-        list->DBLookupComboBox1->setKeyValue(line);
-        list->B_LocalizaClick();
-        return list;
-    }
-
     // Runs `act` on order `order` of `list` in the detail screen.
     void onOrder(List& list, int order, const std::function<void(Detail&)>& act)
     {
-        ASSERT_TRUE(list.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, order}));
-        messages.queueModal([&](QWidget& window) {
-            auto& detail = dynamic_cast<Detail&>(window);
-            detail.show();
-            act(detail);
-            detail.hide();
-            return 0;
-        });
-        pcp::module::runGuarded([&] { list.B_AlteraClick(); });
+        EXPECT_TRUE(pcp::test::runInOrderDetail(messages, list, order, act)) << "the detail screen was not opened";
     }
 
     void onOrder(int line, int order, const std::function<void(Detail&)>& act)
     {
-        onOrder(*openList(line), order, act);
+        onOrder(*pcp::test::openScheduleList(line), order, act);
     }
 
     // Runs `act` on order `order` of `line` with its input tab shown.
@@ -234,7 +216,7 @@ TEST_F(OrderInputs, AFailedRecomputationLeavesThePreviousRows)
 
 TEST_F(OrderInputs, ProductsWithoutASheetShowInPlaceOfTheGridUntilTheyHaveOne)
 {
-    const std::unique_ptr<List> list = openList(10);
+    const std::unique_ptr<List> list = pcp::test::openScheduleList(10);
     onOrder(*list, 5, [&](Detail& detail) {
         detail.PageControl1->setCurrentWidget(detail.tbInsumos);
         messages.queueAnswer(ScriptedMessageService::Answer::Yes);

@@ -26,6 +26,7 @@
 #include "db/session.h"
 
 #include "support/object_names.h"
+#include "support/order_screens.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
@@ -133,23 +134,8 @@ protected:
     // Opens order `id` in the detail screen through the schedule list and runs `act` while it is shown.
     void onDetail(int id, const std::function<void(Detail&)>& act)
     {
-        auto list = std::make_unique<pcp::schedule::TF_ProgramacaoOrdemProducao>();
-        list->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
-        list->DBLookupComboBox1->setKeyValue(10);
-        list->B_LocalizaClick();
-        ASSERT_TRUE(list->MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, id}));
-        bool shown = false;
-        messages.queueModal([&](QWidget& window) {
-            auto& detail = dynamic_cast<Detail&>(window);
-            detail.show();
-            shown = true;
-            act(detail);
-            detail.hide();
-            return 0;
-        });
-        pcp::module::runGuarded([&] { list->B_AlteraClick(); });
-        EXPECT_TRUE(shown) << "the detail screen was not opened";
+        EXPECT_TRUE(pcp::test::runInOrderDetail(messages, *pcp::test::openScheduleList(10), id, act))
+            << "the detail screen was not opened";
     }
 
     // Puts item `id` in edit with `field` changed, as the grid or any code does.

@@ -13,6 +13,7 @@
 #include "db/dataset.h"
 #include "db/session.h"
 
+#include "support/order_screens.h"
 #include "support/screen_fixture.h"
 
 #include <QTest>
@@ -43,37 +44,12 @@ protected:
     }
 
     // Runs `act` on order 1 shown in the detail screen.
-    void onOrder(const std::function<void(Detail&)>& act)
-    {
-        List list;
-        showLine(list);
-        onOrder(list, act);
-    }
-
-    // The schedule list of line 1, from which the user reaches the detail screen.
-    static void showLine(List& list)
-    {
-        list.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-        list.DBLookupComboBox1->setKeyValue(1);
-        list.B_LocalizaClick();
-    }
+    void onOrder(const std::function<void(Detail&)>& act) { onOrder(*pcp::test::openScheduleList(1), act); }
 
     // Runs `act` on order 1 of `list` shown in the detail screen.
     void onOrder(List& list, const std::function<void(Detail&)>& act)
     {
-        ASSERT_TRUE(list.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, 1}));
-        bool shown = false;
-        messages.queueModal([&](QWidget& window) {
-            auto& detail = dynamic_cast<Detail&>(window);
-            detail.show();
-            shown = true;
-            act(detail);
-            detail.hide();
-            return 0;
-        });
-        pcp::module::runGuarded([&] { list.B_AlteraClick(); });
-        EXPECT_TRUE(shown) << "the detail screen was not opened";
+        EXPECT_TRUE(pcp::test::runInOrderDetail(messages, list, 1, act)) << "the detail screen was not opened";
     }
 
     // The texts of the message boxes shown so far, modal windows left out.

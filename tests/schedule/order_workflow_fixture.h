@@ -16,6 +16,7 @@
 #include "db/session.h"
 
 #include "support/failure_injection.h"
+#include "support/order_screens.h"
 #include "support/scripted_message_service.h"
 #include "support/test_application.h"
 #include "support/test_database.h"
@@ -119,15 +120,7 @@ protected:
     void inDetail(pcp::schedule::TF_ProgramacaoOrdemProducao& screen, int id,
                   const std::function<void(pcp::order::TF_ProgramacaoOrdemProducaoDetalhe&)>& action)
     {
-        ASSERT_TRUE(screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, {0, id}));
-        messages.queueModal([&](QWidget& window) {
-            auto& detail = dynamic_cast<pcp::order::TF_ProgramacaoOrdemProducaoDetalhe&>(window);
-            detail.show();
-            action(detail);
-            detail.hide();
-            return 0;
-        });
-        screen.B_Altera->click();
+        EXPECT_TRUE(pcp::test::runInOrderDetail(messages, screen, id, action)) << "the detail screen was not opened";
     }
 
     void failOn(const char* table, const char* event, bool kill) { failures.failOn(table, event, kill); }

@@ -11,6 +11,7 @@
 #include "db/dataset.h"
 #include "db/session.h"
 
+#include "order_screens.h"
 #include "screen_fixture.h"
 
 #include <QDateEdit>
@@ -81,17 +82,6 @@ protected:
                 .arg(days));
         if (!columns.isEmpty())
             run(QStringLiteral("update valto_pcp.tabela_pcp set %1 where id_tabela_pcp = %2").arg(columns).arg(id));
-    }
-
-    // The schedule list, shown on `line`.
-    std::unique_ptr<schedule::TF_ProgramacaoOrdemProducao> openList(int line)
-    {
-        auto list = std::make_unique<schedule::TF_ProgramacaoOrdemProducao>();
-        list->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(list.get()));
-        list->DBLookupComboBox1->setKeyValue(line);
-        list->B_LocalizaClick();
-        return list;
     }
 
     // Answers the next lookup with the row whose first column is `code`
