@@ -5,6 +5,8 @@
 
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 
+#include "rule_refusal.h"
+
 #include "dataset_values.h"
 #include "order_item_texts.h"
 
@@ -30,17 +32,8 @@ namespace {
 
 using namespace item_texts;
 
-[[noreturn]] void warn(const QString& message, const char* title = AtencaoTitle)
-{
-    module::messages().warning(message, text(title));
-    throw EAbort();
-}
-
-[[noreturn]] void fail(const QString& message, const char* title = AtencaoTitle)
-{
-    module::messages().error(message, text(title));
-    throw EAbort();
-}
+using rule_refusal::fail;
+using rule_refusal::warn;
 
 [[noreturn]] void inform(const QString& message)
 {

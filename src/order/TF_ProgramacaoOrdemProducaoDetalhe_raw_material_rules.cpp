@@ -6,6 +6,8 @@
 
 #include "TF_ProgramacaoOrdemProducaoDetalhe.h"
 
+#include "rule_refusal.h"
+
 #include "dataset_values.h"
 #include "raw_material_texts.h"
 
@@ -25,19 +27,9 @@ namespace {
 
 using namespace raw_material_texts;
 using detail_texts::AdvertenciaTitle;
-using detail_texts::AtencaoTitle;
 
-[[noreturn]] void warn(const QString& message, const char* title = AtencaoTitle)
-{
-    module::messages().warning(message, text(title));
-    throw EAbort();
-}
-
-[[noreturn]] void fail(const QString& message, const char* title = AtencaoTitle)
-{
-    module::messages().error(message, text(title));
-    throw EAbort();
-}
+using rule_refusal::fail;
+using rule_refusal::warn;
 
 [[noreturn]] void inform(const QString& message, const char* title)
 {
