@@ -157,7 +157,13 @@ int main(int argc, char** argv)
     const QCommandLineOption conninfo(QStringLiteral("conninfo"),
                                       QStringLiteral("Connect to this server instead of the private demo plant."),
                                       QStringLiteral("conninfo"));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Demo login (default planejador)."),
+    const QCommandLineOption user(
+        QStringLiteral("user"),
+        QStringLiteral("Demo login (default planejador). planejador plans every line of both plants and carries an "
+                       "order through its whole life; supervisor plans the deboning and industrialised lines of plant 1 "
+                       "and ends orders; custos plans every line and may undo releases; administrador may do everything; "
+                       "consulta only looks. Releases and their undoing are approved in the permission dialog by "
+                       "liberador, password Liberar.2026."),
                                   QStringLiteral("login"), QStringLiteral("planejador"));
     const QCommandLineOption language(QStringLiteral("language"),
                                       QStringLiteral("1 Portuguese, 2 Spanish, 3 English (default 1)."),

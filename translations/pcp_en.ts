@@ -1739,6 +1739,81 @@ Valid format : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
+    <name>pcp::module::ActionFeedback</name>
+    <message>
+        <source>Liberada para a produção: OP %1.</source>
+        <translation>Released to production: PO %1.</translation>
+    </message>
+    <message>
+        <source>Liberação desfeita, de volta à digitação: OP %1.</source>
+        <translation>Release undone, back to data entry: PO %1.</translation>
+    </message>
+    <message>
+        <source>Entrada da produção ativada: OP %1.</source>
+        <translation>Production entry started: PO %1.</translation>
+    </message>
+    <message>
+        <source>Entrada da produção desativada: OP %1.</source>
+        <translation>Production entry stopped: PO %1.</translation>
+    </message>
+    <message>
+        <source>Saída da produção ativada: OP %1.</source>
+        <translation>Production exit started: PO %1.</translation>
+    </message>
+    <message>
+        <source>Saída da produção desativada: OP %1.</source>
+        <translation>Production exit stopped: PO %1.</translation>
+    </message>
+    <message>
+        <source>Produção encerrada: OP %1.</source>
+        <translation>Production ended: PO %1.</translation>
+    </message>
+    <message>
+        <source>Produção reativada: OP %1.</source>
+        <translation>Production reactivated: PO %1.</translation>
+    </message>
+    <message>
+        <source>Encerramento em elaboração registrado: OP %1.</source>
+        <translation>Ending in progress recorded: PO %1.</translation>
+    </message>
+    <message>
+        <source>Encerramento excluído: OP %1.</source>
+        <translation>Ending deleted: PO %1.</translation>
+    </message>
+    <message>
+        <source>Consumo de insumos fechado: OP %1.</source>
+        <translation>Input consumption closed: PO %1.</translation>
+    </message>
+    <message>
+        <source>Consumo de insumos reaberto: OP %1.</source>
+        <translation>Input consumption reopened: PO %1.</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção fechada: OP %1.</source>
+        <translation>Production order closed: PO %1.</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção reaberta: OP %1.</source>
+        <translation>Production order reopened: PO %1.</translation>
+    </message>
+    <message>
+        <source>Encerramento parcial fechado: OP %1.</source>
+        <translation>Partial ending closed: PO %1.</translation>
+    </message>
+    <message>
+        <source>Encerramento parcial reaberto: OP %1.</source>
+        <translation>Partial ending reopened: PO %1.</translation>
+    </message>
+    <message>
+        <source>Ordens de Produção criadas pela cópia: %1.</source>
+        <translation>Production orders created by the copy: %1.</translation>
+    </message>
+    <message>
+        <source>Encerre a produção ou desative a saída das OPs %1 antes de ativar esta saída.</source>
+        <translation>End the production of PO %1 or stop their exit before starting this exit.</translation>
+    </message>
+</context>
+<context>
     <name>pcp::module::QtMessageService</name>
     <message>
         <source>&amp;Sim</source>

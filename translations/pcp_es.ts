@@ -1739,6 +1739,81 @@ Formato válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
+    <name>pcp::module::ActionFeedback</name>
+    <message>
+        <source>Liberada para a produção: OP %1.</source>
+        <translation>Liberada para la producción: OP %1.</translation>
+    </message>
+    <message>
+        <source>Liberação desfeita, de volta à digitação: OP %1.</source>
+        <translation>Liberación deshecha, de vuelta a la digitación: OP %1.</translation>
+    </message>
+    <message>
+        <source>Entrada da produção ativada: OP %1.</source>
+        <translation>Entrada de la producción activada: OP %1.</translation>
+    </message>
+    <message>
+        <source>Entrada da produção desativada: OP %1.</source>
+        <translation>Entrada de la producción desactivada: OP %1.</translation>
+    </message>
+    <message>
+        <source>Saída da produção ativada: OP %1.</source>
+        <translation>Salida de la producción activada: OP %1.</translation>
+    </message>
+    <message>
+        <source>Saída da produção desativada: OP %1.</source>
+        <translation>Salida de la producción desactivada: OP %1.</translation>
+    </message>
+    <message>
+        <source>Produção encerrada: OP %1.</source>
+        <translation>Producción finalizada: OP %1.</translation>
+    </message>
+    <message>
+        <source>Produção reativada: OP %1.</source>
+        <translation>Producción reactivada: OP %1.</translation>
+    </message>
+    <message>
+        <source>Encerramento em elaboração registrado: OP %1.</source>
+        <translation>Cierre en elaboración registrado: OP %1.</translation>
+    </message>
+    <message>
+        <source>Encerramento excluído: OP %1.</source>
+        <translation>Cierre eliminado: OP %1.</translation>
+    </message>
+    <message>
+        <source>Consumo de insumos fechado: OP %1.</source>
+        <translation>Consumo de insumos cerrado: OP %1.</translation>
+    </message>
+    <message>
+        <source>Consumo de insumos reaberto: OP %1.</source>
+        <translation>Consumo de insumos reabierto: OP %1.</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção fechada: OP %1.</source>
+        <translation>Orden de Producción cerrada: OP %1.</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção reaberta: OP %1.</source>
+        <translation>Orden de Producción reabierta: OP %1.</translation>
+    </message>
+    <message>
+        <source>Encerramento parcial fechado: OP %1.</source>
+        <translation>Cierre parcial cerrado: OP %1.</translation>
+    </message>
+    <message>
+        <source>Encerramento parcial reaberto: OP %1.</source>
+        <translation>Cierre parcial reabierto: OP %1.</translation>
+    </message>
+    <message>
+        <source>Ordens de Produção criadas pela cópia: %1.</source>
+        <translation>Órdenes de Producción creadas por la copia: %1.</translation>
+    </message>
+    <message>
+        <source>Encerre a produção ou desative a saída das OPs %1 antes de ativar esta saída.</source>
+        <translation>Finalice la producción o desactive la salida de las OP %1 antes de activar esta salida.</translation>
+    </message>
+</context>
+<context>
     <name>pcp::module::QtMessageService</name>
     <message>
         <source>&amp;Sim</source>

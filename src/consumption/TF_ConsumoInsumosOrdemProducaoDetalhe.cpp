@@ -14,6 +14,7 @@
 #include "framework/grid_tree_view.h"
 #include "framework/named_controls.h"
 
+#include "module/action_feedback.h"
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
 #include "module/message_service.h"
@@ -423,6 +424,7 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::FinalizarConsumo()
         throw EAbort();
     }
     setMode(true);
+    showStatus(module::feedbackText(module::Feedback::ConsumptionFinished, {order}));
 }
 
 void TF_ConsumoInsumosOrdemProducaoDetalhe::ReabrirConsumo()
@@ -434,6 +436,7 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::ReabrirConsumo()
         throw EAbort();
     }
     setMode(false);
+    showStatus(module::feedbackText(module::Feedback::ConsumptionReopened, {order}));
 }
 
 } // namespace pcp::consumption

@@ -107,7 +107,12 @@ QStringList inputsStatement()
         QStringLiteral("        or exists (select 1 from valto_pcp.item_tabela_pcp it"),
         QStringLiteral("                     join valto_ven.produto ip on ip.sequencial_produto = it.sequencial_produto"),
         QStringLiteral("                    where it.id_tabela_pcp = i.id_tabela_pcp and ip.movimentacao_producao = 'M'"),
-        QStringLiteral("                      and (t.producao_conjunta = 1 or it.sequencial_produto = i.sequencial_produto)))"),
+        QStringLiteral("                      and (t.producao_conjunta = 1 or it.sequencial_produto = i.sequencial_produto))"),
+        // An order that produced nothing at all still books what it really consumed: every input shows.
+        QStringLiteral("        or not exists (select 1 from valto_pcp.lote_entrada le where le.id_tabela_pcp = i.id_tabela_pcp)"),
+        QStringLiteral("           and not exists (select 1 from valto_pcp.item_tabela_pcp it"),
+        QStringLiteral("                             join valto_ven.produto ip on ip.sequencial_produto = it.sequencial_produto"),
+        QStringLiteral("                            where it.id_tabela_pcp = i.id_tabela_pcp and ip.movimentacao_producao = 'M'))"),
         QStringLiteral(" order by descricao_produto, i.codigo_material, i.id_item_tabela_pcp_insumo"),
     };
 }

@@ -509,7 +509,7 @@ void TF_ProgramacaoOrdemProducaoCopiar::copy()
         const QDate day = value(field).toDate();
         return day.isValid() ? QVariant(db::wallClock(day)) : QVariant();
     };
-    db::scratchQuery(
+    copiedOrders = db::scratchValue(
         session(),
         QStringLiteral("select pkg_tabela_pcp.copiar_ordem_producao(:id_ordem_producao::bigint,"
                        " :data_producao::timestamp, :data_abate::timestamp, :data_programacao::timestamp,"
@@ -522,7 +522,8 @@ void TF_ProgramacaoOrdemProducaoCopiar::copy()
          {QStringLiteral("ID_LINHA_PRODUCAO"), value("ID_LINHA_PRODUCAO")},
          {QStringLiteral("DATA_ETIQUETA"), date("DATA_ETIQUETA")},
          {QStringLiteral("COPIAR_MATERIA_PRIMA"), cbxCopiarMateriaPrima->isChecked() ? 1 : 0},
-         {QStringLiteral("P_QUANTIDADE"), chkCopiarMaisDeUmaOP->isChecked() ? value("QUANTIDADE") : QVariant(1)}});
+         {QStringLiteral("P_QUANTIDADE"), chkCopiarMaisDeUmaOP->isChecked() ? value("QUANTIDADE") : QVariant(1)}})
+                       .toInt();
 }
 
 } // namespace pcp::copy

@@ -50,6 +50,8 @@ public:
 
     // The line requires the production date to be the schedule date.
     bool vDataProducaoIgualDataProgram = false;
+    // How many orders the confirmed copy made.
+    int copiedOrders = 0;
 
     db::Dataset* QryOrdemOrigem = nullptr;
     // The dialog's typed values: one row held in memory, never written.

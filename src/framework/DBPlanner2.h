@@ -59,6 +59,8 @@ public:
 
     // Keys of the selected items, in the order they were selected.
     QList<QVariant> selectedKeys() const { return selected_; }
+    // Selects the item alone, as a click on it does.
+    void selectItem(const QVariant& key) { select(key, false); }
 
     // A drop of an item on another day: gets the item's key and the target
     // day and changes the dataset; the item follows the dataset. Throwing

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -65,10 +66,27 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent)
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
     layout->addWidget(ClientArea, 1);
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->hide();
+    layout->addWidget(StatusBar);
 
     // The tool bar places its buttons by hand, so it gives the window no width.
     resize(480, 320);
     TF_Global_Form5::retranslate();
+}
+
+void TF_Global_Form5::showStatus(const QString& text)
+{
+    StatusBar->show();
+    StatusBar->showMessage(text);
+}
+
+void showStatusIn(QWidget& widget, const QString& text)
+{
+    if (auto* window = qobject_cast<TF_Global_Form5*>(widget.window()))
+        window->showStatus(text);
 }
 
 QToolButton* TF_Global_Form5::addToolButton(const QString& objectName, int tag)

@@ -6,6 +6,7 @@ class QAction;
 class QFrame;
 class QKeySequence;
 class QMenu;
+class QStatusBar;
 class QToolButton;
 class QVBoxLayout;
 
@@ -26,6 +27,9 @@ public:
     QFrame* Bevel_Panel = nullptr;
     // Where a screen puts its content.
     QWidget* ClientArea = nullptr;
+    // A line under the content telling what the last action changed; shown
+    // from its first message on.
+    QStatusBar* StatusBar = nullptr;
 
     // A tool bar button with its domain name, placed by `tag` (see OrdenaBotoesBarra).
     QToolButton* addToolButton(const QString& objectName, int tag);
@@ -35,6 +39,8 @@ public:
     // A context-menu item that clicks `button`; its shortcut works without
     // opening the menu.
     QAction* addMenuItem(QMenu& menu, const QString& objectName, const QKeySequence& shortcut, QToolButton* button);
+    // Tells in the status line what an action changed (or what to do next).
+    void showStatus(const QString& text);
 
 protected:
     // A window restored from its minimised state gets a spontaneous show
@@ -49,5 +55,9 @@ protected:
 private:
     bool centred_ = false;
 };
+
+// Shows `text` in the status line of the window `widget` lies in, when that
+// window is one of ours.
+void showStatusIn(QWidget& widget, const QString& text);
 
 } // namespace pcp::framework

@@ -586,6 +586,9 @@ private:
     EndingOutcome endProduction(EndingFacts order);
     // The order's row, captions, buttons and tabs after it ended (or was reactivated).
     void showEndingChange(bool ended);
+    // The header shows the order as an action stored it, still being edited
+    // and with nothing to save.
+    void showStoredOrder();
     // ---- closing tab
     void setUpClosingTab();
     void arrangeClosingGroups();

@@ -7,6 +7,7 @@
 #include "framework/data_grid.h"
 #include "framework/named_controls.h"
 
+#include "module/action_feedback.h"
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
 #include "module/message_service.h"
@@ -131,14 +132,38 @@ void TF_ProgramacaoOrdemProducaoDetalheEncerrar::btnEncerrarClick()
             detail_.inserirEncerramentoParcial(QStringLiteral("E"), day);
         return;
     }
+    // "Finalizado" on an ended order reactivates it: the final row goes with
+    // the ending, so the order is never left ended without one or stuck
+    // behind an unclosed one.
+    if (endedByAnOpenFinalRow()) {
+        deleteFocusedEnding();
+        return;
+    }
     detail_.dataEncerramentoParcial = day;
     detail_.encerrarReabrirOP();
+}
+
+bool TF_ProgramacaoOrdemProducaoDetalheEncerrar::endedByAnOpenFinalRow()
+{
+    reloadEndings();
+    if (Q_Encerramento->isEmpty())
+        return false;
+    Q_Encerramento->first(); // the newest
+    const qint64 id = currentValue(*detail_.MainTable, "ID_TABELA_PCP").toLongLong();
+    return currentValue(*Q_Encerramento, "TIPO_ENCERRAMENTO").toString() == QLatin1String("F")
+        && currentValue(*Q_Encerramento, "DATA_FECHAMENTO").isNull()
+        && !readEndingFacts(module::DataModule_Library().Database1(), id).endedAt.isNull();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheEncerrar::btnExcluirClick()
 {
     if (!Q_Encerramento->isActive() || Q_Encerramento->isEmpty())
         return;
+    deleteFocusedEnding();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalheEncerrar::deleteFocusedEnding()
+{
     if (!confirmed(tr("Deseja Excluir o Encerramento?")))
         return;
     const qint64 ending = currentValue(*Q_Encerramento, "ID_TABELA_PCP_ENCERRAMENTO").toLongLong();
@@ -161,6 +186,10 @@ void TF_ProgramacaoOrdemProducaoDetalheEncerrar::btnExcluirClick()
             throw EAbort();
         deletePartialEnding(session, ending);
     });
+    // A final row's deletion tells of the reactivation it made.
+    if (!final)
+        detail_.showStatus(module::feedbackText(module::Feedback::EndingDeleted,
+                                                {currentValue(*detail_.MainTable, "ID_TABELA_PCP").toLongLong()}));
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheEncerrar::retranslate()

@@ -46,6 +46,11 @@ protected:
 private:
     TF_ProgramacaoOrdemProducaoDetalhe& detail_;
     void reloadEndings();
+    // Deletes the focused ending row after the user said yes; the final row
+    // takes the order's ending with it.
+    void deleteFocusedEnding();
+    // The order is ended and its newest row is its unclosed final row.
+    bool endedByAnOpenFinalRow();
 };
 
 } // namespace pcp::order

@@ -8,6 +8,7 @@
 #include "order_ending.h"
 #include "partial_endings.h"
 
+#include "module/action_feedback.h"
 #include "module/message_service.h"
 #include "module/server_clock.h"
 
@@ -167,12 +168,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::EndingOutcome TF_ProgramacaoOrdemProducaoDet
     // The final ending row, the order, its inputs and its yields: all or nothing.
     const bool done = endOrReactivate(
         session(), EndingAction::End, order, day,
-        [&](EndingFacts& facts) {
-            if (!partial)
-                return;
-            refuseWith(partialEndingRefusal(session(), facts.id, QLatin1Char('F'), day));
-            facts.newestEnding = recordPartialEnding(session(), facts.id, QLatin1Char('F'), day);
-        },
+        [&](EndingFacts& facts) { recordFinalEnding(session(), facts, day); },
         [&] {
             if (order.operation != QLatin1String("C"))
                 recomputeOrderInputs(session(), order.id, true, partial);
@@ -186,17 +182,25 @@ TF_ProgramacaoOrdemProducaoDetalhe::EndingOutcome TF_ProgramacaoOrdemProducaoDet
 
 void TF_ProgramacaoOrdemProducaoDetalhe::showEndingChange(bool ended)
 {
-    // The order's row shows what is stored, still being edited.
-    MainTable->refresh();
-    if (!MainTable->isEmpty())
-        MainTable->edit();
+    showStoredOrder();
+    showStatus(module::feedbackText(ended ? module::Feedback::Ended : module::Feedback::Reactivated,
+                                    {row("ID_TABELA_PCP").toLongLong()}));
     endReactivates_ = ended;
     setTwoWayCaptions();
     enableUnlessReadOnly(B_Pausar, !ended);
     AtualizaMantendoPosicao(*Q_ItemTabelaPCP);
     AtualizaMantendoPosicao(*Q_Insumos);
     AtualizaFechamento();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalhe::showStoredOrder()
+{
+    MainTable->refresh();
+    if (!MainTable->isEmpty())
+        MainTable->edit();
     VerificaSituacao();
+    // The refresh passed other rows on its way back to this one.
+    paintSituationLabel();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::inserirEncerramentoParcial(const QString& pTipoEncerramento, const QDate& pData)
@@ -205,6 +209,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::inserirEncerramentoParcial(const QStrin
     const QChar type = pTipoEncerramento.isEmpty() ? QLatin1Char('F') : pTipoEncerramento.at(0);
     refuseWith(partialEndingRefusal(session(), id, type, pData));
     recordPartialEnding(session(), id, type, pData);
+    if (type == QLatin1Char('E'))
+        showStatus(module::feedbackText(module::Feedback::PartialEndingRecorded, {id}));
 }
 
 } // namespace pcp::order

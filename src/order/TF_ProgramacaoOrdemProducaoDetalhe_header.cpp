@@ -425,10 +425,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick()
             AtualizaMantendoPosicao(*Q_Insumos);
         }
     } catch (...) {
-        module::runGuarded([this] { AtualizaMantendoPosicao(*Q_Status); });
+        module::runGuarded([this] {
+            AtualizaMantendoPosicao(*Q_Status);
+            showStoredOrder();
+        });
         throw;
     }
     AtualizaMantendoPosicao(*Q_Status);
+    showStoredOrder();
 }
 
 // ---- saving and leaving

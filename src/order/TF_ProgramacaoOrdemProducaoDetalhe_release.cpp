@@ -3,6 +3,7 @@
 
 #include "order_release.h"
 
+#include "module/action_feedback.h"
 #include "module/message_service.h"
 
 #include "db/dataset.h"
@@ -58,7 +59,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_LiberarProgramacaoClick()
         VerificaSituacao();
         return;
     }
-    requireReleasePermission(session(), mode);
+    const QString approver = requireReleasePermission(session(), mode);
     if (releasing)
         refuseWith(slaughterDateRefusal(order));
     if (rowEditing() || rowInserting()) {
@@ -70,19 +71,12 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_LiberarProgramacaoClick()
     if (releasing)
         refuseWith(exportProductRefusal(order));
 
-    const ReleaseStamp stamp = currentReleaseStamp();
+    const ReleaseStamp stamp = currentReleaseStamp(approver);
     storeRelease(session(), mode, {id}, stamp);
-    const bool editing = rowEditing();
-    if (!editing)
-        MainTable->edit();
-    setRow("LIBERADO", releasing ? 1 : 0);
-    setRow("DATA_LIBERADO", releasing ? QVariant(stamp.when) : QVariant());
-    setRow("USUARIO_LIBERADO", releasing ? QVariant(stamp.user) : QVariant());
-    if (!editing)
-        MainTable->post();
+    showStoredOrder();
     releaseUndoes_ = releasing;
     setTwoWayCaptions();
-    VerificaSituacao();
+    showStatus(module::feedbackText(releasing ? module::Feedback::Released : module::Feedback::ReleaseUndone, {id}));
 }
 
 } // namespace pcp::order

@@ -95,8 +95,8 @@ const QString undoUpdate = QStringLiteral(
     "      ,USUARIO_LIBERADO = NULL \n WHERE ID_TABELA_PCP = any($1::bigint[]) ");
 const QString logInsert = QStringLiteral(
     "INSERT INTO VALTO_PCP.TABELA_PCP_LIBERACAO (ID_TABELA_PCP_LIBERACAO, ID_TABELA_PCP, DATA, USUARIO,"
-    " ESTACAO_TRABALHO, LIBERADO)\n"
-    "SELECT nextval('valto_pcp.sq_tabela_pcp_liberacao'), w.id, valto.sysdate(), $2, $3, $4::smallint\n"
+    " ESTACAO_TRABALHO, LIBERADO, USUARIO_APROVACAO)\n"
+    "SELECT nextval('valto_pcp.sq_tabela_pcp_liberacao'), w.id, valto.sysdate(), $2, $3, $4::smallint, $5\n"
     "  FROM (select id from unnest($1::bigint[]) with ordinality u(id, n) order by n) w");
 const QString certificatesCall = QStringLiteral(
     "select pkg_tabela_pcp.atualizar_certificado_recepcao(w.id)\n"
@@ -173,7 +173,7 @@ std::optional<ReleaseRefusal> undoRefusal(const ReleaseFacts& order)
     return warning(text(OperacaoNaoPermitida).arg(order.stateWord));
 }
 
-void requireReleasePermission(db::Session& session, ReleaseMode mode)
+QString requireReleasePermission(db::Session& session, ReleaseMode mode)
 {
     QString user;
     {
@@ -197,11 +197,12 @@ void requireReleasePermission(db::Session& session, ReleaseMode mode)
                                    QString());
         throw EAbort();
     }
+    return user.toUpper();
 }
 
-ReleaseStamp currentReleaseStamp()
+ReleaseStamp currentReleaseStamp(const QString& approver)
 {
-    return {module::DataHoraServidor(), module::UsuarioBanco(), module::NomeEstacao()};
+    return {module::DataHoraServidor(), module::UsuarioBanco(), module::NomeEstacao(), approver};
 }
 
 void storeRelease(db::Session& session, ReleaseMode mode, const QList<qint64>& ids, const ReleaseStamp& stamp)
@@ -214,7 +215,7 @@ void storeRelease(db::Session& session, ReleaseMode mode, const QList<qint64>& i
         // An order deleted meanwhile must not leave a log row of a release that never was.
         if (updated.rowsAffected() != ids.size())
             throw db::DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
-        session.execute(logInsert, {keys, stamp.user, stamp.station, releasing ? 1 : 0});
+        session.execute(logInsert, {keys, stamp.user, stamp.station, releasing ? 1 : 0, stamp.approver});
         if (releasing)
             session.execute(certificatesCall, {keys});
     });

@@ -52,16 +52,19 @@ std::optional<ReleaseRefusal> releaseRefusal(const ReleaseFacts& order);
 std::optional<ReleaseRefusal> undoRefusal(const ReleaseFacts& order);
 
 // Shows the permission dialog and checks that the user it names may release
-// ('L') or undo ('D'); refusals show their box and throw EAbort.
-void requireReleasePermission(db::Session& session, ReleaseMode mode);
+// ('L') or undo ('D'); refusals show their box and throw EAbort. Returns that
+// user, the approver.
+QString requireReleasePermission(db::Session& session, ReleaseMode mode);
 
-// Who and when a release records.
+// Who and when a release records: the session's user asks, `approver` gave
+// the password.
 struct ReleaseStamp {
     QDateTime when;
     QString user;
     QString station;
+    QString approver;
 };
-ReleaseStamp currentReleaseStamp();
+ReleaseStamp currentReleaseStamp(const QString& approver);
 
 // Writes every order's new state and its log row (and, releasing, its
 // receiving certificate), all or nothing.

@@ -1,6 +1,7 @@
 #include "partial_endings.h"
 
 #include "db/database_error.h"
+#include "db/eabort.h"
 #include "db/session.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,17 @@ qint64 recordPartialEnding(db::Session& session, qint64 idTabelaPcp, QChar type,
         session.execute(weighingsTie, {idTabelaPcp, id});
     });
     return id;
+}
+
+void recordFinalEnding(db::Session& session, EndingFacts& order, const QDate& day)
+{
+    if (!order.partialEndings)
+        return;
+    if (const auto refusal = partialEndingRefusal(session, order.id, QLatin1Char('F'), day)) {
+        refusal->show();
+        throw EAbort();
+    }
+    order.newestEnding = recordPartialEnding(session, order.id, QLatin1Char('F'), day);
 }
 
 std::optional<EndingRefusal> endingDeletionRefusal(db::Session& session, qint64 idTabelaPcpEncerramento)

@@ -25,6 +25,12 @@ std::optional<EndingRefusal> partialEndingRefusal(db::Session& session, qint64 i
 // deboning weighings to it and returns its id.
 qint64 recordPartialEnding(db::Session& session, qint64 idTabelaPcp, QChar type, const QDate& day);
 
+// On a line that ends in stages, every ending of the whole order records its
+// final ('F') row in the ending's own transaction and has its inputs computed
+// for that row; elsewhere it does nothing. A refusal shows its box and throws
+// EAbort.
+void recordFinalEnding(db::Session& session, EndingFacts& order, const QDate& day);
+
 // What refuses deleting the ending row; none when it may go.
 std::optional<EndingRefusal> endingDeletionRefusal(db::Session& session, qint64 idTabelaPcpEncerramento);
 

@@ -841,6 +841,8 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
     if (industrialised)
         setarCaptionBotaoFechar(*b_fechar);
     DBWeekSource1->setActive(!industrialised);
+    if (!industrialised)
+        selectFirstOrderFrom(cxDatePeriodo->date());
     if (industrialised) {
         cxGrid2DBBandedTableView1->expandAll();
         if (MainTable->isActive() && !MainTable->isEmpty())
@@ -850,6 +852,27 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
     cxGrid2DBBandedTableView1->setBandVisible(text(TurnoBand), shiftBandVisible_);
     btnLiberarOP->setVisible(PageControl1->currentWidget() == TabIndustrializados);
     arrangeToolBar();
+}
+
+void TF_ProgramacaoOrdemProducao::selectFirstOrderFrom(const QDate& day)
+{
+    if (!MainTable->isActive())
+        return;
+    const int mother = MainTable->fieldByName(QStringLiteral("TABELA_MAE")).index();
+    const int programmed = MainTable->fieldByName(QStringLiteral("DATA_PROGRAMACAO")).index();
+    const int key = MainTable->fieldByName(DBWeekSource1->fields().key).index();
+    int first = -1;
+    QDate firstDay;
+    for (int row = 0; row < MainTable->recordCount(); ++row) {
+        const QDate programmedDay = MainTable->valueAt(row, programmed).toDate();
+        if (MainTable->valueAt(row, mother).toInt() == 0 && programmedDay >= day
+            && (first < 0 || programmedDay < firstDay)) {
+            first = row;
+            firstDay = programmedDay;
+        }
+    }
+    if (first >= 0)
+        DBPlanner2->selectItem(MainTable->valueAt(first, key));
 }
 
 void TF_ProgramacaoOrdemProducao::ReposicionarCalendario()
@@ -880,11 +903,22 @@ bool TF_ProgramacaoOrdemProducao::detailShowing() const
 
 void TF_ProgramacaoOrdemProducao::reopenMainTable()
 {
+    // The order that was current stays current (and selected in the
+    // planner), so the next button acts on the order the user was on.
+    const QStringList key{QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")};
+    const bool hadRow = MainTable->isActive() && !MainTable->isEmpty();
+    const QVariantList current = hadRow ? QVariantList{fieldValue(*MainTable, "TABELA_MAE"), fieldValue(*MainTable, "ID_TABELA_PCP")}
+                                        : QVariantList{};
+    const QVariant plannerKey = hadRow ? MainTable->fieldByName(DBWeekSource1->fields().key).value() : QVariant();
     MainTable->close();
     if (MainTable->param(QStringLiteral("ID_LINHA_PRODUCAO")).isValid())
         MainTable->open();
     if (PageControl1->currentWidget() == TabIndustrializados)
         cxGrid2DBBandedTableView1->expandAll();
+    if (!hadRow || !MainTable->isActive() || !MainTable->locate(key, current))
+        return;
+    if (PageControl1->currentWidget() == TabProgramada && DBPlanner2->item(plannerKey))
+        DBPlanner2->selectItem(plannerKey);
 }
 
 void TF_ProgramacaoOrdemProducao::B_NovoClick()

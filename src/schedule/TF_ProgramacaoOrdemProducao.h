@@ -139,7 +139,7 @@ public:
     // orders on that day).
     void B_EncerrarClick();
     // Ends one order from the list; refusals of this order let the walk go on.
-    void EncerrarReabrirOP(const QDate& vDataEncerramentoOP, qint64 vId_Tabela_PCP);
+    bool EncerrarReabrirOP(const QDate& vDataEncerramentoOP, qint64 vId_Tabela_PCP);
     // Ends ('E') or reactivates ('R') `order` on `day`, all or nothing, after
     // its refusals and (ending) the box samples; false when it stopped.
     bool encerrarReatiavarOP(const QString& operacao, const order::EndingFacts& order, const QDate& day);
@@ -188,6 +188,9 @@ private:
     void MainTableBeforePost();
     void MainTableAfterPost();
     void ReposicionarCalendario();
+    // Makes the first order programmed on or after `day` the current one,
+    // selected in the planner, so the buttons act on the order the user sees.
+    void selectFirstOrderFrom(const QDate& day);
     void clickLocalizaWhenEnabled();
     void clickAlteraWhenEnabled();
     void excluiOpMae();
@@ -208,9 +211,10 @@ private:
     // The ticked orders (not mother rows) in the grid's order, each once.
     QList<SelectedOrder> selectedOrderRows();
     void ativaDesativaSelecionadas(ActivationSide side, int value);
-    // After a release walk: the list reloaded at the row that was current,
-    // with `stillSelected` ticked again and the selection lists emptied.
-    void settleReleaseWalk(const QVariantList& current, const QList<qint64>& stillSelected);
+    // After a walk over the ticked orders: the list reloaded at the row that
+    // was current, with `stillSelected` ticked again and the selection lists
+    // emptied.
+    void reopenKeepingSelection(const QVariantList& current, const QList<qint64>& stillSelected);
     order::ClosingStep closingStepOf(const QToolButton& button) const;
     void setClosingStep(QToolButton& button, order::ClosingStep step);
 };

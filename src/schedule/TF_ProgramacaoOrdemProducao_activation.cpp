@@ -6,6 +6,7 @@
 
 #include "framework/data_grid.h"
 
+#include "module/action_feedback.h"
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
 #include "module/message_service.h"
@@ -100,20 +101,21 @@ void TF_ProgramacaoOrdemProducao::ativaDesativaSelecionadas(ActivationSide side,
     const int current = MainTable->recNo() - 1;
     const qint64 currentId = valueAt(current, "ID_TABELA_PCP").toLongLong();
     const QVariantList currentKey{0, currentId};
+    const QList<SelectedOrder> selected = selectedOrderRows();
+    QList<qint64> selectedIds;
+    for (const SelectedOrder& order : selected)
+        selectedIds << order.id;
     struct Reopen {
         TF_ProgramacaoOrdemProducao& screen;
         const QVariantList& key;
-        // Whatever happens, the boxes show again what is stored.
+        const QList<qint64>& selected;
+        // Whatever happens, the boxes show again what is stored, and the
+        // orders stay ticked for the next click.
         ~Reopen()
         {
-            module::runGuarded([this] {
-                screen.reopenMainTable();
-                screen.MainTable->locate({QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")}, key);
-                if (!screen.MainTable->isEmpty())
-                    screen.MainTable->edit();
-            });
+            module::runGuarded([this] { screen.reopenKeepingSelection(key, selected); });
         }
-    } reopen{*this, currentKey};
+    } reopen{*this, currentKey, selectedIds};
     const auto refuse = [](const QString& message) {
         module::messages().error(message, QString());
         throw EAbort();
@@ -131,7 +133,6 @@ void TF_ProgramacaoOrdemProducao::ativaDesativaSelecionadas(ActivationSide side,
         refuse(text(NaoLiberada));
     if (valueAt(current, "SELECIONADO").toInt() != 1)
         refuse(text(NaoSelecionada));
-    const QList<SelectedOrder> selected = selectedOrderRows();
     if (selected.isEmpty())
         refuse(text(NenhumaSelecionada));
     const QString situation = valueAt(current, "SITUACAO_TABELA_PCP").toString();
@@ -167,6 +168,7 @@ void TF_ProgramacaoOrdemProducao::ativaDesativaSelecionadas(ActivationSide side,
         }
     }
 
+    QList<qint64> changed;
     // The reason is asked once per operation and never outlives it.
     std::optional<QString> reason;
     bool declined = false;
@@ -200,8 +202,10 @@ void TF_ProgramacaoOrdemProducao::ativaDesativaSelecionadas(ActivationSide side,
         }
         if (starting && !entry) {
             const QString blocking = OP_ABERTAS(session, order);
-            if (!blocking.isEmpty())
+            if (!blocking.isEmpty()) {
+                showStatus(module::openOrdersHint(blocking));
                 refuse(text(OpsNaoFinalizadas).arg(blocking));
+            }
         }
         // Stopping one side while the other is not active stops the order: that needs a reason.
         AceitaMotivo = starting || other == QLatin1Char('I') || askReason();
@@ -218,6 +222,10 @@ void TF_ProgramacaoOrdemProducao::ativaDesativaSelecionadas(ActivationSide side,
             AtivaDesativaEntrada(order, motivo);
         else
             AtivaDesativaSaida(order, motivo, destination.id);
+        changed << order.id;
+        showStatus(module::feedbackText(entry ? (starting ? module::Feedback::EntryStarted : module::Feedback::EntryStopped)
+                                              : (starting ? module::Feedback::ExitStarted : module::Feedback::ExitStopped),
+                                        changed));
     }
     AceitaMotivo = false;
 }

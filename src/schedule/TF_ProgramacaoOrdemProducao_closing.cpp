@@ -10,6 +10,7 @@
 
 #include "framework/data_grid.h"
 
+#include "module/action_feedback.h"
 #include "module/TDataModule_Library.h"
 #include "module/audit_log.h"
 #include "module/integration_resources.h"
@@ -215,6 +216,11 @@ bool TF_ProgramacaoOrdemProducao::FecharReabrirOPOriginal(QChar operacao, QToolB
         announceClosing(session, facts, closing ? QStringLiteral("I") : QStringLiteral("D"));
         setClosingStep(btnFechar, closingStep(readClosingFacts(session, id)));
         session.commit();
+        const bool partial = shown == order::ClosingStep::FecharParcial || shown == order::ClosingStep::ReabrirParcial;
+        using module::Feedback;
+        framework::showStatusIn(btnFechar, module::feedbackText(closing ? (partial ? Feedback::PartialEndingClosed : Feedback::Closed)
+                                                                        : (partial ? Feedback::PartialEndingReopened : Feedback::Reopened),
+                                                                {id}));
     } catch (const EEstoqueConsumoNegativo& shortage) {
         // The list is shown while the close that filled it is still open.
         module::messages().error(shortage.message(), QString());

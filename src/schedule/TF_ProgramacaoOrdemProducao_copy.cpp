@@ -8,6 +8,7 @@
 #include "framework/DBPlanner2.h"
 #include "framework/planner_item.h"
 
+#include "module/action_feedback.h"
 #include "module/TDataModule_Library.h"
 #include "module/in_list_scratch.h"
 #include "module/message_service.h"
@@ -91,8 +92,10 @@ void TF_ProgramacaoOrdemProducao::b_copiarClick()
         request.genericOrders = Q_Parametros->fieldByName(QStringLiteral("USA_ORDEM_PRODUCAO_GENERICA")).value().toInt() == 1;
     }
     auto dialog = std::make_unique<copy::TF_ProgramacaoOrdemProducaoCopiar>(request, this);
-    if (module::messages().runModal(*dialog) == QDialog::Accepted)
+    if (module::messages().runModal(*dialog) == QDialog::Accepted) {
         reopenMainTable();
+        showStatus(module::copiesText(dialog->copiedOrders));
+    }
 }
 
 } // namespace pcp::schedule

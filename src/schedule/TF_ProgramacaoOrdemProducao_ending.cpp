@@ -5,7 +5,9 @@
 #include "order/TF_ProgramacaoOrdemProducaoDetalheEncerramento.h"
 #include "order/dataset_values.h"
 #include "order/order_ending.h"
+#include "order/partial_endings.h"
 
+#include "module/action_feedback.h"
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
 #include "module/message_service.h"
@@ -117,21 +119,24 @@ void TF_ProgramacaoOrdemProducao::B_EncerrarClick()
             });
         }
     } settle{*this, current};
-    for (const qint64 id : ids)
-        EncerrarReabrirOP(day, id);
+    QList<qint64> endedNow;
+    for (const qint64 id : ids) {
+        if (EncerrarReabrirOP(day, id))
+            showStatus(module::feedbackText(module::Feedback::Ended, endedNow << id));
+    }
 }
 
-void TF_ProgramacaoOrdemProducao::EncerrarReabrirOP(const QDate& vDataEncerramentoOP, qint64 vId_Tabela_PCP)
+bool TF_ProgramacaoOrdemProducao::EncerrarReabrirOP(const QDate& vDataEncerramentoOP, qint64 vId_Tabela_PCP)
 {
     db::Session& session = module::DataModule_Library().Database1();
     const order::EndingFacts facts = order::readEndingFacts(session, vId_Tabela_PCP);
     if (facts.situation == QLatin1String("C")) {
         order::alreadyEnded(facts.id).show();
-        return;
+        return false;
     }
     if (!facts.closedBy.isEmpty()) {
         order::alreadyClosed(facts.id).show();
-        return;
+        return false;
     }
     // Where the line ends orders on their scheduled day, each order keeps its own.
     const QDate day = facts.scheduledDateOnly ? facts.scheduled : vDataEncerramentoOP;
@@ -139,16 +144,18 @@ void TF_ProgramacaoOrdemProducao::EncerrarReabrirOP(const QDate& vDataEncerramen
         refusal->show();
         throw EAbort();
     }
-    encerrarReatiavarOP(QStringLiteral("E"), facts, day);
+    return encerrarReatiavarOP(QStringLiteral("E"), facts, day);
 }
 
 bool TF_ProgramacaoOrdemProducao::encerrarReatiavarOP(const QString& operacao, const order::EndingFacts& order,
                                                       const QDate& day)
 {
-    return order::endOrReactivate(module::DataModule_Library().Database1(),
-                                  operacao == QLatin1String("E") ? order::EndingAction::End
-                                                                 : order::EndingAction::Reactivate,
-                                  order, day);
+    db::Session& session = module::DataModule_Library().Database1();
+    if (operacao != QLatin1String("E"))
+        return order::endOrReactivate(session, order::EndingAction::Reactivate, order, day);
+    // A line that ends in stages gets the order's final ending row, as the detail screen records it.
+    return order::endOrReactivate(session, order::EndingAction::End, order, day,
+                                  [&session, &day](order::EndingFacts& facts) { order::recordFinalEnding(session, facts, day); });
 }
 
 } // namespace pcp::schedule

@@ -6,6 +6,7 @@
 
 #include "framework/data_grid.h"
 
+#include "module/action_feedback.h"
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
 #include "module/message_service.h"
@@ -70,7 +71,7 @@ void TF_ProgramacaoOrdemProducao::btnLiberarOPClick()
         != module::MessageService::Answer::Yes)
         return;
     db::Session& session = module::DataModule_Library().Database1();
-    order::requireReleasePermission(session, mode);
+    const QString approver = order::requireReleasePermission(session, mode);
 
     if (MainTable->state() == db::DatasetState::Edit || MainTable->state() == db::DatasetState::Insert)
         MainTable->post();
@@ -110,19 +111,21 @@ void TF_ProgramacaoOrdemProducao::btnLiberarOPClick()
         const QList<qint64>& stillSelected;
         ~Settle()
         {
-            module::runGuarded([this] { screen.settleReleaseWalk(current, stillSelected); });
+            module::runGuarded([this] { screen.reopenKeepingSelection(current, stillSelected); });
         }
     } settle{*this, current, stillSelected};
     for (const order::ReleaseRefusal& warning : warnings)
         warning.show();
     if (!accepted.isEmpty()) {
         try {
-            order::storeRelease(session, mode, accepted, order::currentReleaseStamp());
+            order::storeRelease(session, mode, accepted, order::currentReleaseStamp(approver));
         } catch (...) {
             // Nothing was stored: every order stays as it was, selected.
             stillSelected = selected;
             throw;
         }
+        showStatus(module::feedbackText(releasing ? module::Feedback::Released : module::Feedback::ReleaseUndone,
+                                        accepted));
     }
     if (stop) {
         stop->show();
@@ -130,7 +133,7 @@ void TF_ProgramacaoOrdemProducao::btnLiberarOPClick()
     }
 }
 
-void TF_ProgramacaoOrdemProducao::settleReleaseWalk(const QVariantList& current, const QList<qint64>& stillSelected)
+void TF_ProgramacaoOrdemProducao::reopenKeepingSelection(const QVariantList& current, const QList<qint64>& stillSelected)
 {
     const QStringList key{QStringLiteral("TABELA_MAE"), QStringLiteral("ID_TABELA_PCP")};
     reopenMainTable();

@@ -101,7 +101,7 @@ TEST_F(DemoPlant, OrdersAroundTodayShowEverySituationOnBothKindsOfLine)
     EXPECT_EQ(scalar(situacoes.arg(QLatin1String(situacaoExibida), QStringLiteral("true"))),
               QStringLiteral("Ativa,Desativada,Encerrada,Fechada,Programada"));
     EXPECT_EQ(scalar(situacoes.arg(QLatin1String(situacaoExibida), QStringLiteral("false"))),
-              QStringLiteral("Finalizada,Iniciada,Programada"));
+              QStringLiteral("Encerrada,Fechada,Finalizada,Iniciada,Programada"));
 
     // Both sides of release, a running order today, and every order code.
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(DISTINCT liberado::text, ',' ORDER BY liberado::text)"
