@@ -54,3 +54,15 @@ SELECT m.codigo_material, a.codigo_almoxarifado, 1000000
                FROM valto_pcp.linha_producao
               WHERE codigo_almoxarifado_insumo IS NOT NULL) a
 ON CONFLICT (codigo_material, codigo_almoxarifado) DO NOTHING;
+
+-- Every line's raw material belongs to the yield families of that line, so a
+-- raw-material line can be added to an order of any family the line makes.
+INSERT INTO valto_pcp.familia_materia_prima (id_familia, codigo_material)
+SELECT DISTINCT f.id_familia, p.codigo_material
+  FROM pcp_demo.linha_modelo m
+ CROSS JOIN unnest(m.familias) AS f(id_familia)
+ CROSS JOIN unnest(m.materias_primas) AS mp(sequencial_produto)
+  JOIN valto_ven.produto p ON p.sequencial_produto = mp.sequencial_produto
+ WHERE p.codigo_material IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM valto_pcp.familia_materia_prima x
+                    WHERE x.id_familia = f.id_familia AND x.codigo_material = p.codigo_material);

@@ -1,5 +1,7 @@
 #include "TF_ProgramacaoOrdemProducao.h"
 
+#include "order_closing.h"
+
 #include "consumption/consumption_texts.h"
 
 #include "order_planner_look.h"
@@ -657,9 +659,12 @@ bool TF_ProgramacaoOrdemProducao::industrialisedSelectionChanged(int row, const 
     if (valueAt("TABELA_MAE").toInt() != 0)
         return true;
     const qint64 id = valueAt("ID_TABELA_PCP").toLongLong();
-    if (value.toInt() == 1)
+    if (value.toInt() == 1) {
         selectedOrders.tick(id, valueAt("LIBERADO").toInt() != 0);
-    else
+        // The close button tells what it does to the order just ticked, as a
+        // planner item selected does.
+        setClosingStep(*b_fechar, closingStep(readClosingFacts(module::DataModule_Library().Database1(), id)));
+    } else
         selectedOrders.clear(id);
     if (!selectedOrders.isEmpty())
         btnLiberarOP->setText(selectedOrders.captions().first());

@@ -99,18 +99,19 @@ void TF_ProgramacaoOrdemProducao::b_fecharClick()
         return;
     if (MainTable->state() == db::DatasetState::Edit || MainTable->state() == db::DatasetState::Insert)
         MainTable->post();
-    const auto valueAt = [this](int row, const char* name) {
-        return MainTable->valueAt(row, MainTable->fieldByName(QString::fromLatin1(name)).index());
-    };
     QStringList notEnded;
     QStringList closed;
     QStringList open;
     QList<qint64> ticked;
+    // On lines that end in stages an order's ending rows are what is ended
+    // and closed, as the close itself judges them.
+    db::Session& session = module::DataModule_Library().Database1();
     for (const SelectedOrder& order : selectedOrderRows()) {
         const QString number = QString::number(order.id);
-        if (valueAt(order.row, "DATA_ENCERRAMENTO").toString().isEmpty())
+        const ClosingFacts facts = readClosingFacts(session, order.id);
+        if (!endedForClosing(facts))
             notEnded << number;
-        (valueAt(order.row, "DATA_FECHAMENTO").isNull() ? open : closed) << number;
+        (closedForClosing(facts) ? closed : open) << number;
         ticked << order.id;
     }
     const bool closing = order::closes(b_fecharModo);
@@ -191,8 +192,7 @@ bool TF_ProgramacaoOrdemProducao::FecharReabrirOPOriginal(QChar operacao, QToolB
         setClosingStep(btnFechar, order::ClosingStep::Reabrir);
         return false;
     }
-    const bool ended = facts.partialEndings ? facts.newestEnding.has_value() : facts.situacao == QLatin1String("C");
-    if (!ended) {
+    if (!endedForClosing(facts)) {
         module::messages().warning(text(NecessarioEncerrar), QString());
         return false;
     }

@@ -82,6 +82,18 @@ ClosingFacts readClosingFacts(db::Session& session, qint64 id)
     return facts;
 }
 
+bool endedForClosing(const ClosingFacts& order)
+{
+    return order.partialEndings ? order.newestEnding.has_value() : order.situacao == QLatin1String("C");
+}
+
+bool closedForClosing(const ClosingFacts& order)
+{
+    if (order.partialEndings && order.newestEnding)
+        return order.newestEnding->closedAt.isValid();
+    return order.closedAt.isValid();
+}
+
 order::ClosingStep closingStep(const ClosingFacts& order)
 {
     using order::ClosingStep;

@@ -43,6 +43,13 @@ struct ClosingFacts {
 
 ClosingFacts readClosingFacts(db::Session& session, qint64 id);
 
+// Ended as a close sees it: on a line that closes each ending row, once it
+// has one; elsewhere once the order's production ended.
+bool endedForClosing(const ClosingFacts& order);
+// Closed as a close sees it: the newest ending row on a line that closes
+// each ending row, else the order.
+bool closedForClosing(const ClosingFacts& order);
+
 // The caption rule: what the order's close button does next.
 order::ClosingStep closingStep(const ClosingFacts& order);
 

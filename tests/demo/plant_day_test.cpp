@@ -129,6 +129,18 @@ protected:
         });
     }
 
+    // Books 2 units of every input listed and closes the consumption.
+    static void bookConsumption(pcp::consumption::TF_ConsumoInsumosOrdemProducaoDetalhe& consumption)
+    {
+        pcp::db::Dataset& inputs = *consumption.Q_Insumos;
+        for (inputs.first(); !inputs.eof(); inputs.next()) {
+            inputs.edit();
+            inputs.fieldByName(QStringLiteral("CONSUMO_REAL")).setValue(QStringLiteral("2"));
+            inputs.post();
+        }
+        consumption.b_finalizar->click();
+    }
+
     // Clicks the check-box cell `field` of the order's row in the list's industrialised grid.
     void clickCell(List& list, const char* field)
     {
@@ -179,6 +191,7 @@ protected:
                 editor.show();
                 type(*editor.DBEdit4, product);
                 type(*editor.DBEdit12, QStringLiteral("100"));
+                type(*editor.DBEdit1, QStringLiteral("001"));
                 type(*editor.edtProcesso, process);
                 editor.B_Grava->click();
                 editor.B_Sair->click();
@@ -192,6 +205,11 @@ protected:
                 auto& editor = dynamic_cast<pcp::editors::TF_ProgramacaoOrdemProducaoDetalheMateria&>(window);
                 editor.show();
                 type(*editor.edtProduto, rawMaterial);
+                type(*editor.DBEdit1, QStringLiteral("200"));
+                type(*editor.edtLote, QStringLiteral("001"));
+                type(*editor.DBEdit2, QStringLiteral("1"));
+                if (editor.DBEdit6->isVisible())
+                    type(*editor.DBEdit6, QStringLiteral("2"));
                 type(*editor.edtProcesso, process);
                 editor.B_Grava->click();
                 editor.B_Sair->click();
@@ -311,12 +329,7 @@ TEST_F(PlantDay, ADeboningOrderFromDataEntryToItsReopening)
             auto& consumption = dynamic_cast<pcp::consumption::TF_ConsumoInsumosOrdemProducaoDetalhe&>(window);
             consumption.show();
             EXPECT_GT(consumption.Q_Insumos->recordCount(), 0) << "the order's inputs are listed";
-            for (consumption.Q_Insumos->first(); !consumption.Q_Insumos->eof(); consumption.Q_Insumos->next()) {
-                consumption.Q_Insumos->edit();
-                consumption.Q_Insumos->fieldByName(QStringLiteral("CONSUMO_REAL")).setValue(QStringLiteral("2"));
-                consumption.Q_Insumos->post();
-            }
-            consumption.b_finalizar->click();
+            bookConsumption(consumption);
             EXPECT_EQ(consumption.b_finalizar->text(), QStringLiteral("&Reabrir")) << boxesSinceLastLook();
             pcp::test::saveScreenshot(consumption, QStringLiteral("plant-day/04-consumption"));
             consumption.B_Sair->click();
@@ -372,6 +385,7 @@ TEST_F(PlantDay, AnIndustrialisedOrderEndedInStagesFromTheList)
     EXPECT_EQ(list->StatusBar->currentMessage(), QStringLiteral("Liberada para a produção: OP %1.").arg(order));
 
     // Entry, then exit, started on the floor.
+    clickCell(*list, "SELECIONADO");
     for (const char* side : {"ATIVA_ENTRADA", "ATIVA_SAIDA"}) {
         clickCell(*list, side);
         EXPECT_EQ(ofOrder(side), QStringLiteral("1")) << side << ": " << boxesSinceLastLook();
@@ -410,7 +424,7 @@ TEST_F(PlantDay, AnIndustrialisedOrderEndedInStagesFromTheList)
                          .arg(order)),
               QStringLiteral("E|PLANEJADOR"))
         << boxesSinceLastLook();
-    EXPECT_EQ(ofOrder("situacao, usuario_fechamento"), QStringLiteral("A|")) << "a partial close leaves the order open";
+    EXPECT_EQ(ofOrder("situacao, usuario_fechamento"), QStringLiteral("A")) << "a partial close leaves the order open";
 
     // The final ending from the list records the order's final ending row.
     clickCell(*list, "SELECIONADO");
@@ -431,7 +445,7 @@ TEST_F(PlantDay, AnIndustrialisedOrderEndedInStagesFromTheList)
         auto& consumption = dynamic_cast<pcp::consumption::TF_ConsumoInsumosOrdemProducaoDetalhe&>(window);
         consumption.show();
         EXPECT_GT(consumption.Q_Insumos->recordCount(), 0) << "the final ending's inputs are listed";
-        consumption.b_finalizar->click();
+        bookConsumption(consumption);
         EXPECT_EQ(consumption.b_finalizar->text(), QStringLiteral("&Reabrir")) << boxesSinceLastLook();
         consumption.B_Sair->click();
         return 0;
@@ -477,7 +491,7 @@ TEST_F(PlantDay, AnExternalProcessingOrderFromDataEntryToItsReopening)
         pcp::test::saveScreenshot(detail, QStringLiteral("plant-day/09-external-processing-reopened"));
         detail.B_Sair->click();
     }));
-    EXPECT_EQ(ofOrder("liberado, situacao, usuario_fechamento"), QStringLiteral("1|C|")) << boxesSinceLastLook();
+    EXPECT_EQ(ofOrder("liberado, situacao, usuario_fechamento"), QStringLiteral("1|C")) << boxesSinceLastLook();
     EXPECT_EQ(stored(QStringLiteral("select count(*) from valto_mat.integracao_log where chave = '%1'").arg(order)),
               QStringLiteral("2"));
 }
