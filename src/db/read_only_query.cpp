@@ -13,21 +13,27 @@ struct UndoWork {};
 // A read-only transaction still lets a statement take session advisory locks,
 // signal other backends and the like, which outlive the undo; the server marks
 // every such function VOLATILE. The functions a query calls, directly or
-// through the views it reads, are those its view definition depends on. The
-// clock readers are volatile only because time passes.
+// through the views it reads, are named in the stored trees of its view and
+// of those views (built-in functions never appear in pg_depend). The clock
+// readers are volatile only because time passes.
 const char* const volatileCalls = R"(
-WITH RECURSIVE used(classid, objid) AS (
-        SELECT 'pg_class'::regclass::oid, 'pg_temp.pcp_read_only_probe'::regclass::oid
+WITH RECURSIVE tree(action) AS (
+        SELECT ev_action::text FROM pg_rewrite WHERE ev_class = 'pg_temp.pcp_read_only_probe'::regclass
     UNION
-        SELECT d.refclassid, d.refobjid
-          FROM used u
-          JOIN pg_rewrite r ON u.classid = 'pg_class'::regclass AND r.ev_class = u.objid
-          JOIN pg_depend d ON d.classid = 'pg_rewrite'::regclass AND d.objid = r.oid),
+        SELECT r.ev_action::text
+          FROM tree t
+         CROSS JOIN LATERAL regexp_matches(t.action, ':relid (\d+)', 'g') AS m(found)
+          JOIN pg_rewrite r ON r.ev_class = m.found[1]::oid AND r.ev_type = '1'),
 called(oid) AS (
-        SELECT objid FROM used WHERE classid = 'pg_proc'::regclass
+        SELECT m.found[2]::oid
+          FROM tree t
+         CROSS JOIN LATERAL regexp_matches(t.action, ':(funcid|opfuncid|aggfnoid|winfnoid) (\d+)', 'g') AS m(found)
     UNION
-        SELECT o.oprcode FROM used u JOIN pg_operator o ON u.classid = 'pg_operator'::regclass AND o.oid = u.objid)
-SELECT string_agg(p.oid::regprocedure::text, ', ' ORDER BY 1)
+        SELECT o.oprcode
+          FROM tree t
+         CROSS JOIN LATERAL regexp_matches(t.action, ':opno (\d+)', 'g') AS m(found)
+          JOIN pg_operator o ON o.oid = m.found[1]::oid)
+SELECT string_agg(p.oid::regprocedure::text, ', ' ORDER BY p.proname)
   FROM called c
   JOIN pg_proc p ON p.oid = c.oid
   JOIN pg_namespace n ON n.oid = p.pronamespace

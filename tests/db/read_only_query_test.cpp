@@ -22,9 +22,9 @@ protected:
           session(Session::adopt(database.connection())),
           check(database)
     {
-        session->execute(QStringLiteral("CREATE TABLE item (id integer PRIMARY KEY, name text);"
-                                        "CREATE SEQUENCE item_seq;"
-                                        "INSERT INTO item VALUES (1, 'PICANHA'), (2, 'ALCATRA')"));
+        check.exec(QStringLiteral("CREATE TABLE item (id integer PRIMARY KEY, name text);"
+                                  "CREATE SEQUENCE item_seq;"
+                                  "INSERT INTO item VALUES (1, 'PICANHA'), (2, 'ALCATRA')"));
     }
 
     // What the session holds and what was committed, to tell that nothing changed.

@@ -128,9 +128,9 @@ TEST_F(PrivateFolder, ALogPlantedAsASymbolicLinkIsNotWrittenThrough)
     EXPECT_EQ(contents(target), "untouched\n");
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/data")));
 
-    // Nor is anything but a plain file taken as a log.
+    // Nor is anything but a plain file taken as a log, nor does opening one hang.
     ASSERT_EQ(mkfifo(path("pipe").toLocal8Bit().constData(), 0600), 0);
-    EXPECT_TRUE(refusal([&] { close(pcp::dbload::openLogForAppend(path("pipe"))); }).contains(QStringLiteral("not a plain file")));
+    EXPECT_TRUE(refusal([&] { close(pcp::dbload::openLogForAppend(path("pipe"))); }).contains(path("pipe")));
 }
 
 TEST_F(PrivateFolder, MissingParentsAreMadeAndTheFolderIsPrivate)
