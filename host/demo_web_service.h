@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractHttpServer>
+#include <QFile>
 #include <QString>
 #include <libpq-fe.h>
 
@@ -15,7 +16,8 @@ public:
     // Listens on an ephemeral port and points the demo plant's web-service
     // API at it (the port changes from run to run); `plant` is a connection
     // that may write the API's configuration. Returns the base URL
-    // ("http://127.0.0.1:<port>"). Throws std::runtime_error when it cannot.
+    // ("http://127.0.0.1:<port>"), and lets the module of this process reach
+    // it over plain HTTP. Throws std::runtime_error when it cannot.
     QString start(PGconn* plant);
     QString logFile() const { return logFile_; }
 
@@ -24,5 +26,7 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    bool openLog(QFile& log) const;
+
     QString logFile_;
 };

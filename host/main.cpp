@@ -115,6 +115,8 @@ std::unique_ptr<pcp::dbload::PrivateCluster> startDemoCluster(QString& conninfo,
                                                               DemoWebService& webService)
 {
     auto cluster = std::make_unique<pcp::dbload::PrivateCluster>(demoFolder());
+    // Before anything in it is read or written: it may be another account's.
+    cluster->checkFolder();
     conninfo = cluster->conninfo(QStringLiteral("pcp_demo"), user);
     if (!cluster->exists()) {
         std::printf("Creating the demo plant in %s ...\n", qPrintable(cluster->folder()));

@@ -1,5 +1,7 @@
 #include "private_cluster.h"
 
+#include "private_folder.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,25 @@ QString serverBinaries()
 }
 
 bool runningAsRoot() { return geteuid() == 0; }
+
+// The server's system user, the one the tools run as when we are root.
+const passwd& postgresAccount()
+{
+    const passwd* postgres = getpwnam("postgres");
+    if (!postgres)
+        throw std::runtime_error("running as root but there is no postgres system user");
+    return *postgres;
+}
+
+// The accounts that may own the cluster's folder: ours, and as root the
+// server's, to which create() hands it.
+std::vector<uid_t> folderOwners()
+{
+    std::vector<uid_t> owners{geteuid()};
+    if (runningAsRoot())
+        owners.push_back(postgresAccount().pw_uid);
+    return owners;
+}
 
 std::runtime_error connectionError(PGconn* connection)
 {
@@ -73,9 +94,12 @@ bool PrivateCluster::running() const
 }
 
 // Tool output goes to a log of its own: as root we open it before switching
-// to the postgres user, so it cannot be the log the server writes.
+// to the postgres user, so it cannot be the log the server writes. The folder
+// belongs to that user then, so the log is never opened through a link.
 void PrivateCluster::runTool(const QString& tool, const QStringList& arguments) const
 {
+    const QString logFile = folder_ + QStringLiteral("/tools.log");
+    const int log = openLogForAppend(logFile);
     QStringList command;
     if (runningAsRoot())
         command << QStringLiteral("runuser") << QStringLiteral("-u") << QStringLiteral("postgres") << QStringLiteral("--");
@@ -88,24 +112,22 @@ void PrivateCluster::runTool(const QString& tool, const QStringList& arguments) 
     for (QByteArray& part : storage)
         argv.push_back(part.data());
     argv.push_back(nullptr);
-    const QString logFile = folder_ + QStringLiteral("/tools.log");
-    const QByteArray log = logFile.toLocal8Bit();
 
     const pid_t child = fork();
-    if (child < 0)
+    if (child < 0) {
+        close(log);
         throw std::runtime_error("fork failed");
+    }
     if (child == 0) {
-        const int fd = open(log.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (fd >= 0) {
-            dup2(fd, STDOUT_FILENO);
-            dup2(fd, STDERR_FILENO);
-        }
+        dup2(log, STDOUT_FILENO);
+        dup2(log, STDERR_FILENO);
         const int devNull = open("/dev/null", O_RDONLY);
         if (devNull >= 0)
             dup2(devNull, STDIN_FILENO);
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    close(log);
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -117,21 +139,24 @@ void PrivateCluster::runTool(const QString& tool, const QStringList& arguments) 
     }
 }
 
+void PrivateCluster::checkFolder() const
+{
+    checkPrivateFolder(folder_, folderOwners());
+}
+
 void PrivateCluster::makeFolderPrivate() const
 {
+    checkFolder();
     if (chmod(folder_.toLocal8Bit().constData(), S_IRWXU) != 0)
         throw std::runtime_error("cannot make the cluster folder private");
 }
 
 void PrivateCluster::create()
 {
-    QDir().mkpath(folder_);
-    makeFolderPrivate();
+    makePrivateFolder(folder_, folderOwners());
     if (runningAsRoot()) {
-        const passwd* postgres = getpwnam("postgres");
-        if (!postgres)
-            throw std::runtime_error("running as root but there is no postgres system user");
-        if (chown(folder_.toLocal8Bit().constData(), postgres->pw_uid, postgres->pw_gid) != 0)
+        const passwd& postgres = postgresAccount();
+        if (lchown(folder_.toLocal8Bit().constData(), postgres.pw_uid, postgres.pw_gid) != 0)
             throw std::runtime_error("cannot hand the cluster folder to the postgres user");
     }
     runTool(QStringLiteral("initdb"),
@@ -155,7 +180,8 @@ void PrivateCluster::writeAuthenticationRules() const
 
 void PrivateCluster::start(const QStringList& serverOptions)
 {
-    // Checked at every start, as a folder made by an older version may still be open to all.
+    // Checked at every start: a folder made by an older version may still be
+    // open to all, and one made by another account is refused.
     makeFolderPrivate();
     QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses= -c unix_socket_permissions=0700").arg(folder_).arg(port_);
     for (const QString& option : serverOptions)

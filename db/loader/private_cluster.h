@@ -25,6 +25,12 @@ public:
     static QString temporaryFolder();
 
     QString folder() const { return folder_; }
+    // Refuses (std::runtime_error) a folder that is not ours alone: a symbolic
+    // link, another account's, or writable by others; a missing one passes.
+    // create() and start() check it; check it before reading a folder that
+    // may be someone else's (exists(), running(), connecting).
+    void checkFolder() const;
+
     bool exists() const;  // initialised
     bool running() const;
 
@@ -47,7 +53,7 @@ private:
     void runTool(const QString& tool, const QStringList& arguments) const;
     QString dataDirectory() const;
     void writeAuthenticationRules() const;
-    void makeFolderPrivate() const;
+    void makeFolderPrivate() const; // checks it first
 
     QString folder_;
     int port_;

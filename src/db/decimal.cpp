@@ -129,6 +129,11 @@ std::optional<Decimal> Decimal::parse(const QString& text)
     return Decimal(text);
 }
 
+bool Decimal::isFinite() const
+{
+    return !isSpecial(text_);
+}
+
 Decimal Decimal::fromInteger(qint64 value)
 {
     return Decimal(QString::number(value));

@@ -22,6 +22,8 @@ public:
     static std::optional<Decimal> fromDouble(double value);
 
     const QString& text() const { return text_; }
+    // False for the server's "NaN", "Infinity" and "-Infinity".
+    bool isFinite() const;
     QString toString() const { return text_; }
     double toDouble() const;
     // The value when it is whole and fits 64 bits.

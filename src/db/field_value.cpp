@@ -167,8 +167,9 @@ QVariant toFieldType(const QVariant& value, FieldType type, const QString& field
     case FieldType::Integer:
         return toInteger(value, fieldName);
     case FieldType::Numeric: {
+        // What a field is given is a quantity: the server's NaN and infinities are none.
         const std::optional<Decimal> number = decimalOf(value);
-        if (!number)
+        if (!number || !number->isFinite())
             invalidValue(value, QStringLiteral("numérico"), fieldName);
         return QVariant::fromValue(*number);
     }

@@ -10,7 +10,8 @@ namespace pcp::db {
 // Converts a value given by code or a control to the kind a field holds, so
 // that comparisons and the bound parameter do not depend on how it was given.
 // An empty text is null for every kind but text. Throws DatabaseError with a
-// Portuguese message when the text is not a value of that kind.
+// Portuguese message when the text is not a value of that kind; numbers must
+// be finite (no NaN or infinity, whether text, double or Decimal).
 QVariant toFieldType(const QVariant& value, FieldType type, const QString& fieldName);
 
 // A whole number, a floating-point number or a Decimal.

@@ -1,6 +1,7 @@
 #include "named_parameters.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace pcp::db {
 
@@ -86,12 +87,12 @@ bool isSliceColon(const QString& sql, qsizetype colon, int bracketDepth)
     return boundBefore || !nameAfter;
 }
 
-} // namespace
-
-ParsedStatement parseNamedParameters(const QString& sql)
+// `sql` with each `:NAME` replaced by what `placeholder` gives for its
+// upper-cased name, called in order of appearance.
+QString rewriteNamedParameters(const QString& sql, const std::function<QString(const QString&)>& placeholder)
 {
-    ParsedStatement parsed;
-    parsed.text.reserve(sql.size() + 8);
+    QString text;
+    text.reserve(sql.size() + 8);
     qsizetype copiedUpTo = 0;
     qsizetype i = 0;
     const qsizetype size = sql.size();
@@ -130,21 +131,36 @@ ParsedStatement parseNamedParameters(const QString& sql)
             qsizetype end = i + 1;
             while (end < size && isNameChar(sql[end]))
                 ++end;
-            const QString name = sql.mid(i + 1, end - i - 1).toUpper();
-            qsizetype number = parsed.names.indexOf(name);
-            if (number < 0) {
-                parsed.names.append(name);
-                number = parsed.names.size() - 1;
-            }
-            parsed.text.append(QStringView(sql).mid(copiedUpTo, i - copiedUpTo));
-            parsed.text.append(u'$').append(QString::number(number + 1));
+            text.append(QStringView(sql).mid(copiedUpTo, i - copiedUpTo));
+            text.append(placeholder(sql.mid(i + 1, end - i - 1).toUpper()));
             copiedUpTo = i = end;
         } else {
             ++i;
         }
     }
-    parsed.text.append(QStringView(sql).mid(copiedUpTo));
+    text.append(QStringView(sql).mid(copiedUpTo));
+    return text;
+}
+
+} // namespace
+
+ParsedStatement parseNamedParameters(const QString& sql)
+{
+    ParsedStatement parsed;
+    parsed.text = rewriteNamedParameters(sql, [&parsed](const QString& name) {
+        qsizetype number = parsed.names.indexOf(name);
+        if (number < 0) {
+            parsed.names.append(name);
+            number = parsed.names.size() - 1;
+        }
+        return QStringLiteral("$%1").arg(number + 1);
+    });
     return parsed;
+}
+
+QString replaceNamedParameters(const QString& sql, const QString& replacement)
+{
+    return rewriteNamedParameters(sql, [&replacement](const QString&) { return replacement; });
 }
 
 } // namespace pcp::db

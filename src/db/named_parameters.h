@@ -16,4 +16,8 @@ struct ParsedStatement {
 // casts and `:=` assignments are left untouched.
 ParsedStatement parseNamedParameters(const QString& sql);
 
+// The statement with every `:NAME` parameter replaced by `replacement`, for
+// a statement that takes no parameters (a view's definition, say).
+QString replaceNamedParameters(const QString& sql, const QString& replacement);
+
 } // namespace pcp::db

@@ -71,7 +71,10 @@ QByteArray firstKeyword(const QByteArray& sql)
     return sql.mid(i, end - i).toUpper();
 }
 
-void refuseTransactionControl(const QByteArray& sql)
+// Transaction control would bypass the per-statement savepoints; COPY would
+// switch the connection to the copy protocol, which nothing here speaks, and
+// leave it waiting for data that never comes.
+void refuseUnsupportedStatement(const QByteArray& sql)
 {
     static const QByteArrayList controls{"BEGIN", "START", "COMMIT", "END", "ROLLBACK", "ABORT", "SAVEPOINT", "RELEASE"};
     const QByteArray keyword = firstKeyword(sql);
@@ -80,6 +83,9 @@ void refuseTransactionControl(const QByteArray& sql)
         throw DatabaseError(QStringLiteral("%1 cannot run through Session::execute(); use Session::startTransaction(), "
                                            "commit(), rollback(), runAtomically() or runCommittingBlock().")
                                 .arg(QString::fromLatin1(keyword)));
+    if (keyword == "COPY")
+        throw DatabaseError(QStringLiteral("COPY cannot run through Session::execute(): the copy protocol is not "
+                                           "supported; read the rows with SELECT or write them with INSERT."));
 }
 
 } // namespace
@@ -180,7 +186,7 @@ std::unique_ptr<Session> Session::connectLike(const std::vector<std::pair<const 
 Result Session::execute(const QString& sql, const QVariantList& values)
 {
     const QByteArray text = sql.toUtf8();
-    refuseTransactionControl(text);
+    refuseUnsupportedStatement(text);
     const ParameterBinding binding(values);
     if (PQtransactionStatus(connection_) != PQTRANS_INTRANS)
         return executeAlone(text, binding);
@@ -317,7 +323,7 @@ void Session::executeBatch(const std::vector<BatchStatement>& statements, const 
         for (size_t i = first; i < first + count; ++i) {
             bindings.emplace_back(statements[i].values);
             bound.push_back({statements[i].sql.toUtf8(), &bindings.back()});
-            refuseTransactionControl(bound.back().sql);
+            refuseUnsupportedStatement(bound.back().sql);
         }
         if (PQtransactionStatus(connection_) == PQTRANS_INTRANS) {
             executeUnderSavepoints(bound.data(), count,
@@ -404,6 +410,13 @@ void Session::runAtomically(const std::function<void()>& work)
         commit(); // a failed commit leaves nothing behind: the server rolled it all back
     else
         command(("RELEASE SAVEPOINT " + savepoint).constData());
+}
+
+void Session::makeBlockReadOnly()
+{
+    if (atomicDepth_ == 0)
+        throw DatabaseError(QStringLiteral("Session::makeBlockReadOnly() needs a block of runAtomically()."));
+    command("SET LOCAL transaction_read_only = on");
 }
 
 } // namespace pcp::db

@@ -44,7 +44,8 @@ public:
     // `$n` placeholders, values bound untyped as text (QByteArray as binary);
     // a null QVariant and an empty string are bound as NULL. Transaction
     // control (BEGIN, COMMIT, SAVEPOINT, ...) is refused: it would bypass the
-    // per-statement savepoints; use the methods below.
+    // per-statement savepoints; use the methods below. COPY is refused too:
+    // this session does not speak the copy protocol.
     Result execute(const QString& sql, const QVariantList& values = {});
     // `:NAME` placeholders; values looked up by name, case-insensitively.
     Result executeNamed(const QString& sql, const QVariantMap& values);
@@ -79,6 +80,12 @@ public:
     // its own, released when `work` returns. When `work` (or the commit)
     // throws, everything it did is undone and the exception goes on.
     void runAtomically(const std::function<void()>& work);
+
+    // Makes the rest of the innermost runAtomically() block read only. It is
+    // set on the block itself, not under a statement's savepoint, whose
+    // release would restore read-write; within the block the server refuses
+    // to go back to read-write.
+    void makeBlockReadOnly();
 
     // A new connection with the same parameters as this one, for work that
     // must commit apart from the shared session.

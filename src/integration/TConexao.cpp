@@ -142,6 +142,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         answer = sendHttp({method, QUrl(api->url + QLatin1Char('/') + AServico), api->user, api->password, sent},
                           settings_);
     AStatusCode = answer.status;
+    exchange.warning = answer.warning;
 
     if (answer.failure != HttpAnswer::Failure::None) {
         exchange.code = answer.failure == HttpAnswer::Failure::Refused ? connectionRefusedCode : 404;

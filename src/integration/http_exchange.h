@@ -25,12 +25,16 @@ struct HttpAnswer {
     QByteArray body;
     Failure failure = Failure::None;
     QString errorText; // set when the server did not answer; never holds the password
+    QString warning;   // set when the request went out in clear (http://)
 };
 
 // Sends the request and waits for its answer on the calling thread, HTTP/1.1
 // with Basic authentication on the first request, no redirect followed, the
 // server's certificate and name verified against the system's authorities
-// and the settings' CA file.
+// and the settings' CA file. Only https:// URLs are called, and http:// when
+// the settings allow it. The whole exchange must end within the settings'
+// time-out and its answer stay within their size; otherwise it is cut off
+// and fails.
 HttpAnswer sendHttp(const HttpRequest& request, const IntegrationSettings& settings);
 
 } // namespace pcp::integration

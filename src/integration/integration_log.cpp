@@ -28,6 +28,12 @@ QVariant resourceOfService(db::Session& connection, const QString& apiName, cons
         {{QStringLiteral("API"), apiName}, {QStringLiteral("SERVICO"), service}});
 }
 
+QString returnedMessage(const LoggedExchange& exchange)
+{
+    const QString message = exchange.message.isNull() ? exchange.answer : exchange.message;
+    return exchange.warning.isEmpty() ? message : exchange.warning + QLatin1Char('\n') + message;
+}
+
 } // namespace
 
 QString logIdentifier(const QString& operation)
@@ -68,7 +74,7 @@ void logExchange(db::Session& connection, const LoggedExchange& exchange)
              {QStringLiteral("SITUACAO"), outcome.situacao},
              {QStringLiteral("ENVIO"), exchange.sent},
              {QStringLiteral("RETORNO"), exchange.answer},
-             {QStringLiteral("MENSAGEM"), exchange.message.isNull() ? exchange.answer : exchange.message},
+             {QStringLiteral("MENSAGEM"), returnedMessage(exchange)},
              {QStringLiteral("PENDENTE"), outcome.pending ? 1 : 0}});
         const int settled =
             connection

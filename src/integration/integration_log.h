@@ -17,6 +17,7 @@ struct LoggedExchange {
     QString sent;         // the JSON text sent
     QString answer;       // the answer, or the error document that replaces it
     QString message;      // replaces the answer in mensagem_retorno when not null
+    QString warning;      // precedes the answer or message in mensagem_retorno, on a line of its own
     int code = 0;         // HTTP status, or the refusal or error code
 };
 

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <cmath>
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
@@ -74,6 +75,19 @@ TEST(DatasetFieldValues, ValuesTakeTheFieldsTypeAndEmptyTextIsNullOutsideTextFie
     EXPECT_EQ(pcp::db::toFieldType(QString(""), FieldType::Text, "NOME"), QVariant(QString("")));
     EXPECT_THROW(pcp::db::toFieldType(QStringLiteral("12x"), FieldType::Integer, "ID"), DatabaseError);
     EXPECT_THROW(pcp::db::toFieldType(QStringLiteral("32/13/2024"), FieldType::Date, "DT"), DatabaseError);
+}
+
+TEST(DatasetFieldValues, NumberFieldsRefuseNaNAndInfinitiesWhateverTheyComeAs)
+{
+    const QVariant notNumbers[] = {QStringLiteral("NaN"), QStringLiteral("Infinity"), QStringLiteral(" -Infinity "),
+                                   std::nan(""), HUGE_VAL, -HUGE_VALF,
+                                   QVariant::fromValue(*pcp::db::Decimal::parse(QStringLiteral("NaN"))),
+                                   QVariant::fromValue(*pcp::db::Decimal::parse(QStringLiteral("-Infinity")))};
+    for (const FieldType type : {FieldType::Numeric, FieldType::Integer})
+        for (const QVariant& value : notNumbers) {
+            SCOPED_TRACE(value.toString().toStdString());
+            EXPECT_THROW(pcp::db::toFieldType(value, type, "QTD"), DatabaseError);
+        }
 }
 
 } // namespace

@@ -105,11 +105,26 @@ TEST_F(ExactValues, TimestampsAndDatesReadAndWrittenBackStayTheSameInEveryZone)
 TEST_F(ExactValues, NumbersReadAndWrittenBackKeepEveryDigit)
 {
     EXPECT_EQ(roundTrip("numeric", {"12345678901234567.89", "0.33333333333333333333", "-0.000000000000000001",
-                                    "99999999999999999999999999999999.9999", "1.50", "0", "NaN"}),
+                                    "99999999999999999999999999999999.9999", "1.50", "0"}),
               "");
     EXPECT_EQ(roundTrip("numeric(14,3)", {"12345678901.234", "-0.001"}), "");
     EXPECT_EQ(roundTrip("bigint", {"9223372036854775807", "-9223372036854775808"}), "");
     EXPECT_EQ(roundTrip("double precision", {"0.1", "1e+300", "-2.5e-300"}), "");
+}
+
+// The server's NaN is read as it is, but no field takes it as a value.
+TEST_F(ExactValues, ANaNReadIsKeptButNotWrittenBack)
+{
+    EXPECT_EQ(roundTrip("numeric", {"1.5"}), "");
+    session->execute(QStringLiteral("UPDATE sample SET original = 'NaN', copy = NULL"));
+    Dataset dataset(*session);
+    dataset.setSql({QStringLiteral("SELECT id, original, copy FROM sample")});
+    dataset.open();
+    const QVariant read = dataset.fieldByName(QStringLiteral("original")).value();
+    EXPECT_EQ(read.toString(), "NaN");
+    dataset.edit();
+    EXPECT_THROW(dataset.fieldByName(QStringLiteral("copy")).setValue(read), DatabaseError);
+    EXPECT_TRUE(dataset.fieldByName(QStringLiteral("copy")).value().isNull());
 }
 
 TEST_F(ExactValues, AValueTheWorkstationCannotHoldIsRefusedWhenRead)

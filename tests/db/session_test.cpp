@@ -51,6 +51,32 @@ TEST_F(SessionTest, TransactionControlThroughExecuteIsRefused)
     EXPECT_EQ(committedIds(), "");
 }
 
+// Before the refusal a COPY left the client spinning on a copy it never read.
+TEST_F(SessionTest, CopyIsRefusedAtOnceAndTheSessionGoesOn)
+{
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "inside a transaction" : "outside a transaction");
+        if (inTransaction)
+            session->startTransaction();
+        for (const char* sql : {"COPY item TO STDOUT", "-- export\n copy (select 1) to stdout", "COPY item FROM STDIN"}) {
+            SCOPED_TRACE(sql);
+            try {
+                session->execute(QString::fromLatin1(sql));
+                FAIL() << "ran";
+            } catch (const DatabaseError& error) {
+                EXPECT_TRUE(error.message().contains(QStringLiteral("copy protocol"))) << error.message().toStdString();
+            }
+        }
+        EXPECT_THROW(session->executeBatch({{QStringLiteral("COPY item TO STDOUT"), {}}},
+                                           [](size_t, const pcp::db::Result&) {}),
+                     DatabaseError);
+        insert(inTransaction ? 2 : 1);
+        if (inTransaction)
+            session->commit();
+    }
+    EXPECT_EQ(committedIds(), "1,2");
+}
+
 // A deferred unique constraint makes the block's commit fail.
 TEST_F(SessionTest, ACommittingBlockWhoseCommitFailsLeavesTheCallerInANewTransaction)
 {

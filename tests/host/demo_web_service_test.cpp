@@ -80,4 +80,28 @@ TEST_F(DemoPlantWebService, AcceptsTheDocumentOfAClosedOrderAndLogsItAsReceived)
     EXPECT_EQ(lines[1], sent);
 }
 
+// As root the demo's folder belongs to the server's account, which could plant
+// a link there to make the launcher append to a file of its choosing.
+TEST_F(DemoPlantWebService, NeverWritesItsLogThroughASymbolicLink)
+{
+    const QString victim = folder.filePath(QStringLiteral("victim.txt"));
+    QFile text(victim);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("untouched\n");
+    text.close();
+    ASSERT_TRUE(QFile::link(victim, service.logFile()));
+    service.start(db.connection());
+
+    pcp::integration::TConexao conexao;
+    int status = 0;
+    EXPECT_EQ(conexao.RequestJson(QStringLiteral("TellurioWebhooks"), QStringLiteral("I"),
+                                  QStringLiteral("webhooks/ordem-producao"), QStringLiteral("1"),
+                                  pcp::integration::JsonValue::object({}), status, QStringLiteral("I"),
+                                  QStringLiteral("N")),
+              QStringLiteral("OK"))
+        << "the document is still taken";
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_EQ(text.readAll(), "untouched\n");
+}
+
 } // namespace

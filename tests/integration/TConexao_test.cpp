@@ -29,7 +29,19 @@ protected:
 
     const JsonValue document =
         JsonValue::object({{QStringLiteral("documento"), QStringLiteral("OP")}, {QStringLiteral("id_integracao"), 4711}});
+
+    // What the log tells of an exchange that went out over plain HTTP.
+    static constexpr const char* sentInClear =
+        "Aviso: enviado por http:// sem criptografia; o usuário e a senha da API trafegaram em texto claro.";
 };
+
+// An accepted answer of exactly `size` bytes.
+QByteArray acceptedAnswerOf(qsizetype size)
+{
+    const QByteArray frame = R"({"status":"OK","message":""})";
+    QByteArray answer = frame;
+    return answer.insert(frame.size() - 2, QByteArray(size - frame.size(), 'x'));
+}
 
 TEST_F(Conexao, RequestCarriesTheConfiguredLoginHeadersAndBody)
 {
@@ -47,7 +59,9 @@ TEST_F(Conexao, RequestCarriesTheConfiguredLoginHeadersAndBody)
     EXPECT_EQ(logRows(), QStringLiteral("INCLUSÃO|4711|Integração Concluida|0|-"));
     EXPECT_EQ(check.scalar(QStringLiteral("select concat_ws('|', json_envio, mensagem_retorno)"
                                           "  from valto_mat.integracao_log")),
-              QStringLiteral(R"({"documento":"OP","id_integracao":4711}|{"status":"OK","message":"Recebido"})"));
+              QStringLiteral("{\"documento\":\"OP\",\"id_integracao\":4711}|%1\n"
+                             "{\"status\":\"OK\",\"message\":\"Recebido\"}")
+                  .arg(QString::fromUtf8(sentInClear)));
     EXPECT_EQ(check.scalar(QStringLiteral("select ultima_mensagem from valto_mat.integracao_recurso"
                                           " where id_integracao_recurso = 10")),
               QStringLiteral("Integração OK"));
@@ -148,6 +162,63 @@ TEST_F(Conexao, SilentServiceTimesOutAsAFailedExchange)
     EXPECT_EQ(post(), QStringLiteral("raised: O serviço %1/webhooks/ordem-producao não respondeu em 0.3 segundos.")
                           .arg(check.scalar(QStringLiteral("select rtrim(url, '/') from valto_mat.integracao_api"))));
     EXPECT_EQ(logRows(), QStringLiteral("INCLUSÃO|4711|Integração Pendente (Cliente)|1|-"));
+}
+
+// Each piece comes well within the time-out; the whole answer does not.
+TEST_F(Conexao, AnswerTricklingPastTheTimeOutIsCutOff)
+{
+    qputenv("PCP_INTEGRATION_TIMEOUT_MS", "300");
+    WebServicePeer::Answer trickling{200, acceptedAnswerOf(60)};
+    trickling.trickleMs = 50;
+    peer.queueAnswer(trickling);
+    EXPECT_EQ(post(), QStringLiteral("raised: O serviço %1/webhooks/ordem-producao não respondeu em 0.3 segundos.")
+                          .arg(check.scalar(QStringLiteral("select rtrim(url, '/') from valto_mat.integracao_api"))));
+    EXPECT_EQ(logRows(), QStringLiteral("INCLUSÃO|4711|Integração Pendente (Cliente)|1|-"));
+}
+
+TEST_F(Conexao, AnswerOverTheSizeLimitIsRefusedWhetherAnnouncedOrNot)
+{
+    qputenv("PCP_INTEGRATION_MAX_ANSWER_BYTES", "1000");
+    WebServicePeer::Answer unannounced{200, acceptedAnswerOf(200000)};
+    unannounced.trickleMs = 1;
+    unannounced.trickleBytes = 20000;
+    const struct {
+        const char* what;
+        WebServicePeer::Answer answer;
+        const char* result;
+    } cases[] = {
+        {"at the limit", {200, acceptedAnswerOf(1000)}, "OK"},
+        {"announced", {200, acceptedAnswerOf(1001)}, nullptr},
+        {"unannounced", unannounced, nullptr},
+    };
+    const QString url = check.scalar(QStringLiteral("select rtrim(url, '/') from valto_mat.integracao_api"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        peer.queueAnswer(c.answer);
+        EXPECT_EQ(post(), c.result ? QString::fromLatin1(c.result)
+                                   : QStringLiteral("raised: A resposta do serviço %1/webhooks/ordem-producao passou do"
+                                                    " limite de 1000 bytes.")
+                                         .arg(url));
+    }
+    EXPECT_EQ(peer.requests().size(), 3);
+}
+
+TEST_F(Conexao, PlainHttpIsRefusedUnlessAllowedAndThenLoggedAsSentInClear)
+{
+    qunsetenv("PCP_INTEGRATION_ALLOW_HTTP");
+    const QString url = check.scalar(QStringLiteral("select rtrim(url, '/') from valto_mat.integracao_api"));
+    EXPECT_EQ(post(), QStringLiteral("raised: O endereço %1/webhooks/ordem-producao não usa https://; o usuário e a"
+                                     " senha da API não são enviados sem criptografia.")
+                          .arg(url));
+    EXPECT_TRUE(peer.requests().isEmpty()) << "the login never left the workstation";
+    EXPECT_EQ(logRows(), QStringLiteral("INCLUSÃO|4711|Integração Pendente (Cliente)|1|-"));
+
+    qputenv("PCP_INTEGRATION_ALLOW_HTTP", "1");
+    EXPECT_EQ(post(), QStringLiteral("OK"));
+    EXPECT_EQ(peer.requests().size(), 1);
+    EXPECT_TRUE(check.scalar(QStringLiteral("select mensagem_retorno from valto_mat.integracao_log"
+                                            " order by id_integracao_log desc limit 1"))
+                    .startsWith(QString::fromUtf8(sentInClear) + QLatin1Char('\n')));
 }
 
 TEST_F(Conexao, LaterExchangeSettlesTheFailedOnesBeforeIt)

@@ -21,6 +21,8 @@ protected:
     void SetUp() override
     {
         ensureApplication();
+        // The peer speaks plain HTTP unless a test gives it certificates.
+        qputenv("PCP_INTEGRATION_ALLOW_HTTP", "1");
         dataModule.bindHostSession(db.connection());
         configureApi(peer.start());
         check.exec(QStringLiteral(
@@ -33,6 +35,8 @@ protected:
     {
         qunsetenv("PCP_INTEGRATION_TIMEOUT_MS");
         qunsetenv("PCP_INTEGRATION_CA_FILE");
+        qunsetenv("PCP_INTEGRATION_ALLOW_HTTP");
+        qunsetenv("PCP_INTEGRATION_MAX_ANSWER_BYTES");
     }
 
     // The API's URL ends with "/", its login is padded with blanks.

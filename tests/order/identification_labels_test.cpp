@@ -83,7 +83,7 @@ protected:
             " sequencial_produto) values (1, 1, 1, 1), (2, 1, 1, 2)");
         run("insert into valto_ven.layout_exp (id_layout_exp, descricao, ativo, sql) values (7, 'ETIQUETA', 1,"
             " 'select p.descricao, p.peso_liquido, date ''2026-03-07'' + p.dias_validade validade,"
-            " timestamp ''2026-03-07 14:05:00'' fabricacao from valto_ven.produto p"
+            " timestamp ''2026-03-07 14:05:00'' fabricacao, valto.sysdate() emissao from valto_ven.produto p"
             " where p.codigo_produto = :codigo_produto')");
         run("insert into valto_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem)"
             " values (71, 7, 1), (72, 7, 2), (73, 7, 3), (74, 7, 4), (75, 7, 5)");
@@ -154,6 +154,13 @@ TEST_F(IdentificationLabels, ALayoutThatCannotPrintShowsItsMessageAndPrintsNothi
         {"query that writes", "update valto_ven.layout_exp set sql = 'delete from valto_ven.produto"
                               " where codigo_produto = :codigo_produto returning descricao'",
          "O Layout informado não possui os parametros necessários para este processo. Por favor verifique."},
+        {"query that takes a lock", "update valto_ven.layout_exp set sql = 'select p.descricao"
+                                    " from valto_ven.produto p, pg_advisory_lock(7) where p.codigo_produto = :codigo_produto'",
+         "O Layout informado não possui os parametros necessários para este processo. Por favor verifique."},
+        {"query that draws a number", "update valto_ven.layout_exp set sql = 'select p.descricao,"
+                                      " nextval(''valto_pcp.sq_tabela_pcp'') from valto_ven.produto p"
+                                      " where p.codigo_produto = :codigo_produto'",
+         "O Layout informado não possui os parametros necessários para este processo. Por favor verifique."},
         {"field of a missing column", "update valto_ven.layout_exp_campo set conteudo = 'NADA' where id_layout_exp_campo = 3",
          "Erro ao formatar campo do arquivo! Verifique Lay-Out de Exportação : ETIQUETA'!'"},
         {"unreadable number mask", "update valto_ven.layout_exp_campo set formato = '9X9' where id_layout_exp_campo = 6",
@@ -178,6 +185,7 @@ TEST_F(IdentificationLabels, ALayoutThatCannotPrintShowsItsMessageAndPrintsNothi
         }
     });
     EXPECT_EQ(stored("select count(*) from valto_ven.produto"), QStringLiteral("2"));
+    EXPECT_EQ(stored("select count(*) from pg_locks where locktype = 'advisory'"), QStringLiteral("0"));
 }
 
 TEST_F(IdentificationLabels, APrinterThatRefusesTheJobIsNamedAndNoFileStays)

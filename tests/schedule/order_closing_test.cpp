@@ -55,12 +55,15 @@ protected:
                            " nome_recurso, stored_procedure) values (10, 1, 'OrdemProducao', 'ordem'),"
                            " (11, 1, 'Reclassificacao', 'reclassificacao')")
                 .arg(peer.start()));
+        // The peer speaks plain HTTP unless a test gives it certificates.
+        qputenv("PCP_INTEGRATION_ALLOW_HTTP", "1");
     }
 
     void TearDown() override
     {
         qunsetenv("PCP_INTEGRATION_TIMEOUT_MS");
         qunsetenv("PCP_INTEGRATION_CA_FILE");
+        qunsetenv("PCP_INTEGRATION_ALLOW_HTTP");
     }
 
     // Statements of the test's own, committed by another session.

@@ -4,9 +4,12 @@
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QTcpSocket>
+#include <QTimer>
 #include <stdexcept>
 
 namespace pcp::test {
@@ -101,10 +104,34 @@ bool WebServicePeer::handleRequest(const QHttpServerRequest& request, QTcpSocket
                                              : answers_.dequeue();
     if (answer.silent)
         return true;
+    if (answer.trickleMs > 0) {
+        trickle(socket, answer);
+        return true;
+    }
     makeResponder(request, socket)
         .write(answer.body, QByteArrayLiteral("application/json"),
                static_cast<QHttpServerResponder::StatusCode>(answer.status));
     return true;
+}
+
+void WebServicePeer::trickle(QTcpSocket* socket, const Answer& answer)
+{
+    socket->write("HTTP/1.1 " + QByteArray::number(answer.status)
+                  + " Answer\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+    auto* pieces = new QTimer(this);
+    connect(pieces, &QTimer::timeout, this,
+            [pieces, target = QPointer<QTcpSocket>(socket), body = answer.body, size = answer.trickleBytes,
+             sent = qsizetype(0)]() mutable {
+                if (target && sent < body.size()) {
+                    target->write(body.mid(sent, size));
+                    sent += size;
+                    return;
+                }
+                if (target)
+                    target->disconnectFromHost();
+                pieces->deleteLater();
+            });
+    pieces->start(answer.trickleMs);
 }
 
 void WebServicePeer::missingHandler(const QHttpServerRequest&, QTcpSocket*)

@@ -41,6 +41,11 @@ public:
         int status = 200;
         QByteArray body;
         bool silent = false; // never answers: the client times out
+        // When positive, the answer goes out `trickleBytes` at a time, one
+        // piece every `trickleMs`, with no announced length: the body ends
+        // when the peer closes the connection.
+        int trickleMs = 0;
+        int trickleBytes = 1;
     };
 
     WebServicePeer();
@@ -56,6 +61,8 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    void trickle(QTcpSocket* socket, const Answer& answer);
+
     QQueue<Answer> answers_;
     QList<Request> requests_;
 };
