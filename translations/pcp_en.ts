@@ -31,6 +31,18 @@
         <source>Não foi encontrado o item para a Reclassificacao informada: %1</source>
         <translation>No item was found for the given reclassification: %1</translation>
     </message>
+    <message>
+        <source>A resposta do serviço %1 passou do limite de %2 bytes.</source>
+        <translation>The answer of the service %1 exceeded the limit of %2 bytes.</translation>
+    </message>
+    <message>
+        <source>O endereço %1 não usa https://; o usuário e a senha da API não são enviados sem criptografia.</source>
+        <translation>The address %1 does not use https://; the API's user and password are not sent unencrypted.</translation>
+    </message>
+    <message>
+        <source>Aviso: enviado por http:// sem criptografia; o usuário e a senha da API trafegaram em texto claro.</source>
+        <translation>Warning: sent over http:// without encryption; the API's user and password travelled in clear text.</translation>
+    </message>
 </context>
 <context>
     <name>LoadedModule</name>

@@ -31,6 +31,18 @@
         <source>Não foi encontrado o item para a Reclassificacao informada: %1</source>
         <translation>No se encontró el ítem para la Reclasificación informada: %1</translation>
     </message>
+    <message>
+        <source>A resposta do serviço %1 passou do limite de %2 bytes.</source>
+        <translation>La respuesta del servicio %1 superó el límite de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>O endereço %1 não usa https://; o usuário e a senha da API não são enviados sem criptografia.</source>
+        <translation>La dirección %1 no usa https://; el usuario y la contraseña de la API no se envían sin cifrado.</translation>
+    </message>
+    <message>
+        <source>Aviso: enviado por http:// sem criptografia; o usuário e a senha da API trafegaram em texto claro.</source>
+        <translation>Aviso: enviado por http:// sin cifrado; el usuario y la contraseña de la API viajaron en texto claro.</translation>
+    </message>
 </context>
 <context>
     <name>LoadedModule</name>
