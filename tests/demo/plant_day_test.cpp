@@ -267,9 +267,18 @@ protected:
 TEST_F(PlantDay, ADeboningOrderFromDataEntryToItsReopening)
 {
     std::unique_ptr<List> list = pcp::test::openScheduleList(1);
+    // The planner opens on today's first order, selected: what "Imprime" prints.
+    const QDate today = QDate::fromString(stored(QStringLiteral("select current_date")), Qt::ISODate);
+    const auto current = [&] {
+        return list->MainTable->fieldByName(QStringLiteral("DATA_PROGRAMACAO")).value().toDate();
+    };
+    EXPECT_GE(current(), today);
+    ASSERT_EQ(list->DBPlanner2->selectedKeys().size(), 1);
+    const QVariant firstToday = list->DBPlanner2->selectedKeys().first();
     order = createOrder(*list, QStringLiteral("BOI"), mixOfCuts(1));
     ASSERT_NE(order, 0) << boxesSinceLastLook();
     EXPECT_EQ(ofOrder("situacao, liberado"), QStringLiteral("A|0"));
+    EXPECT_EQ(list->DBPlanner2->selectedKeys(), QList<QVariant>{firstToday}) << "the list stays on the order it was on";
     EXPECT_EQ(stored(QStringLiteral("select bool_and(requisicao = 1) from valto_pcp.item_tabela_pcp_insumo"
                                     " where id_tabela_pcp = %1")
                          .arg(order)),
