@@ -313,4 +313,25 @@ TEST_F(Consumption, OfTwoWorkstationsFinishingTheSameOrderAtOnceOneWinsAndTheOth
               QStringLiteral("2026-01-05 00:00:00:OUTRO"));
 }
 
+TEST_F(Consumption, AnOrderThatProducedNothingListsEveryInputAndOneThatProducedListsOnlyItsProducts)
+{
+    // Product 1 is weighed, not moved by hand: only boxes count as its production.
+    run("update valto_ven.produto set movimentacao_producao = 'A' where sequencial_produto = 1");
+    run("insert into valto_ven.produto (sequencial_produto, codigo_produto, descricao) values (2, 'P2', 'Produto 2')");
+    const struct {
+        const char* what;
+        const char* boxes; // products with a box of the order
+        int listed;
+    } cases[] = {{"nothing produced", "", 2}, {"another product produced", "2", 0}, {"its product produced", "1", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run("delete from valto_pcp.lote_entrada");
+        if (*c.boxes)
+            run(QStringLiteral("insert into valto_pcp.lote_entrada (id_tabela_pcp, sequencial_produto, peso, especie_movimento)"
+                               " values (1, %1, 20, 'PRD')")
+                    .arg(QLatin1String(c.boxes)));
+        onConsumption(1, [&](Detail& detail) { EXPECT_EQ(detail.Q_Insumos->recordCount(), c.listed); });
+    }
+}
+
 } // namespace

@@ -278,7 +278,10 @@ TEST_F(PlantDay, ADeboningOrderFromDataEntryToItsReopening)
     order = createOrder(*list, QStringLiteral("BOI"), mixOfCuts(1));
     ASSERT_NE(order, 0) << boxesSinceLastLook();
     EXPECT_EQ(ofOrder("situacao, liberado"), QStringLiteral("A|0"));
-    EXPECT_EQ(list->DBPlanner2->selectedKeys(), QList<QVariant>{firstToday}) << "the list stays on the order it was on";
+    EXPECT_EQ(list->MainTable->fieldByName(QStringLiteral("ID_TABELA_PCP")).value().toLongLong(), order)
+        << "the list stays on the order the user was on";
+    EXPECT_EQ(list->DBPlanner2->selectedKeys().size(), 1);
+    EXPECT_NE(list->DBPlanner2->selectedKeys().value(0), firstToday);
     EXPECT_EQ(stored(QStringLiteral("select bool_and(requisicao = 1) from valto_pcp.item_tabela_pcp_insumo"
                                     " where id_tabela_pcp = %1")
                          .arg(order)),
@@ -436,18 +439,44 @@ TEST_F(PlantDay, AnIndustrialisedOrderEndedInStagesFromTheList)
     EXPECT_EQ(ofOrder("situacao, usuario_fechamento"), QStringLiteral("A")) << "a partial close leaves the order open";
 
     // The final ending from the list records the order's final ending row.
-    clickCell(*list, "SELECIONADO");
-    messages.queueAnswer(Answer::Yes);
-    messages.queueModal([](QWidget& window) {
-        dynamic_cast<pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerramento&>(window).B_Sair->click();
-        return 0;
-    });
-    list->B_Encerrar->click();
-    EXPECT_EQ(ofOrder("situacao, ativa_entrada, ativa_saida"), QStringLiteral("C|0|0")) << boxesSinceLastLook();
-    EXPECT_EQ(stored(QStringLiteral("select string_agg(tipo_encerramento, ' ' order by id_tabela_pcp_encerramento)"
-                                    " from valto_pcp.tabela_pcp_encerramento where id_tabela_pcp = %1")
-                         .arg(order)),
-              QStringLiteral("E F"));
+    const auto endingRows = [&] {
+        return stored(QStringLiteral("select string_agg(tipo_encerramento, ' ' order by id_tabela_pcp_encerramento)"
+                                     " from valto_pcp.tabela_pcp_encerramento where id_tabela_pcp = %1")
+                          .arg(order));
+    };
+    const auto endFromTheList = [&] {
+        clickCell(*list, "SELECIONADO");
+        messages.queueAnswer(Answer::Yes);
+        messages.queueModal([](QWidget& window) {
+            dynamic_cast<pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerramento&>(window).B_Sair->click();
+            return 0;
+        });
+        list->B_Encerrar->click();
+        EXPECT_EQ(ofOrder("situacao, ativa_entrada, ativa_saida"), QStringLiteral("C|0|0")) << boxesSinceLastLook();
+        EXPECT_EQ(endingRows(), QStringLiteral("E F"));
+    };
+    endFromTheList();
+
+    // "Finalizado" on the ended order reactivates it and takes its final row along; it ends again from the list.
+    EXPECT_TRUE(pcp::test::runInOrderDetail(messages, *list, order, [&](Detail& detail) {
+        messages.queueModal([&](QWidget& window) {
+            auto& dialog = dynamic_cast<pcp::order::TF_ProgramacaoOrdemProducaoDetalheEncerrar&>(window);
+            dialog.show();
+            dialog.rbFinalizado->setChecked(true);
+            messages.queueAnswer(Answer::Yes); // "Deseja Excluir o Encerramento?"
+            dialog.btnEncerrar->click();
+            EXPECT_EQ(dialog.Q_Encerramento->recordCount(), 1) << boxesSinceLastLook();
+            dialog.B_Sair->click();
+            return 0;
+        });
+        detail.b_EncerrarFechamento->click();
+        EXPECT_EQ(detail.b_EncerrarFechamento->text(), QStringLiteral("&Encerrar Produção"));
+        EXPECT_TRUE(detail.DBEditEncerramento->text().isEmpty()) << "the ending date went with the ending";
+        detail.B_Sair->click();
+    }));
+    EXPECT_EQ(ofOrder("situacao, data_encerramento"), QStringLiteral("A")) << boxesSinceLastLook();
+    EXPECT_EQ(endingRows(), QStringLiteral("E"));
+    endFromTheList();
 
     // The final row's consumption, then its close closes the order; the reopen opens it again.
     messages.queueModal([&](QWidget& window) {
