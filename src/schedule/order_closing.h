@@ -41,6 +41,8 @@ struct ClosingFacts {
     std::optional<EndingRow> newestEnding;
 };
 
+// Throws DatabaseError "O registro foi alterado ou excluído por outro
+// usuário." when the order no longer exists.
 ClosingFacts readClosingFacts(db::Session& session, qint64 id);
 
 // The caption rule: what the order's close button does next.
