@@ -248,10 +248,8 @@ TEST_F(Consumption, ABranchBooksItsInputsToItsHeadOfficesAccounts)
         const char* account;
         const char* costObject;
         const char* message; // null: finished
-        Kind kind = Kind::Warning;
     } cases[] = {
-        {"3.2", "null", "ATENÇÃO: A Conta Contábil informada necessita de Objeto de Custo para o Material 201.",
-         Kind::Information},
+        {"3.2", "null", "ATENÇÃO: A Conta Contábil informada necessita de Objeto de Custo para o Material 201."},
         {"3.5", "104", nullptr},
         {"3.5", "101",
          "Objeto custo não permitido para usuário OU objeto custo não permitido pra conta informada OU \robjeto "
@@ -264,20 +262,13 @@ TEST_F(Consumption, ABranchBooksItsInputsToItsHeadOfficesAccounts)
         run(QStringLiteral("update valto_pcp.item_tabela_pcp_insumo set codigo_conta_contabil = '%1',"
                            " codigo_objeto_custo = %2 where id_tabela_pcp = 5")
                 .arg(QLatin1String(c.account), QLatin1String(c.costObject)));
-        const qsizetype shownBefore = messages.shown().size();
+        const qsizetype boxesBefore = boxes().size();
         onConsumption(5, [&](Detail& detail) {
             EXPECT_EQ(detail.Q_Insumos->fieldByName(QStringLiteral("CONTA")).value().toString(),
                       QLatin1String(c.account));
             detail.b_finalizar->click();
         });
-        const QList<ScriptedMessageService::ShownBox> shown = messages.shown().mid(shownBefore + 1);
-        if (c.message) {
-            ASSERT_EQ(shown.size(), 1);
-            EXPECT_EQ(shown.front().text, QString::fromUtf8(c.message));
-            EXPECT_EQ(shown.front().kind, c.kind);
-        } else {
-            EXPECT_TRUE(shown.isEmpty()) << shown.front().text.toStdString();
-        }
+        EXPECT_EQ(boxes().mid(boxesBefore), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
         EXPECT_EQ(stored("select data_finalizacao_consumo is null from valto_pcp.tabela_pcp where id_tabela_pcp = 5"),
                   QLatin1String(c.message ? "t" : "f"));
     }

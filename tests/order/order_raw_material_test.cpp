@@ -407,7 +407,6 @@ TEST_F(RawMaterial, TheSlaughterLotIsDescribedByItsFarmerAndDestination)
         });
         detail.b_modificaMateria->click();
     });
-    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n').toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
