@@ -359,16 +359,12 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::ObjetoCustoButtonClick()
         return;
     postPendingEdit();
     const QVariant account = input("CODIGO_CONTA_CONTABIL");
-    const QVariantMap parameters{{QStringLiteral("CODIGO_CONTA_CONTABIL"), account},
-                                 {QStringLiteral("CODIGO_EMPRESA"), search_.orderValue("CODIGO_EMPRESA")}};
-    bool linkedOnly = false;
     const bool withAccount = !account.toString().trimmed().isEmpty();
-    if (withAccount) {
-        const db::Result costAccount = db::scratchQuery(session(), costAccountStatement().join(u'\n'), parameters);
-        linkedOnly = costAccount.rowCount() > 0 && costAccount.value(0, 3).toLongLong() > 1;
-    }
-    const QVariant chosen = framework::F_PesquisaGlobal5().Open(costObjectLookupStatement(withAccount, linkedOnly), 2,
-                                                                1, 2, framework::pgWordSearch, QString(), parameters);
+    const InputAccount booked =
+        withAccount ? inputAccount(session(), account, search_.orderValue("CODIGO_EMPRESA").toLongLong()) : InputAccount{};
+    const QVariant chosen = framework::F_PesquisaGlobal5().Open(
+        costObjectLookupStatement(withAccount, booked.linkedOnly), 2, 1, 2, framework::pgWordSearch, QString(),
+        {{QStringLiteral("CODIGO_CONTA_CONTABIL"), account}, {QStringLiteral("EMPRESA_CONTA"), booked.company}});
     if (!chosen.isNull())
         storeOnInput("CODIGO_OBJETO_CUSTO", chosen);
 }

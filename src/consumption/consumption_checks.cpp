@@ -69,17 +69,25 @@ bool substituteConsumed(db::Session& session, qint64 order, const QVariant& mate
 
 } // namespace
 
+InputAccount inputAccount(db::Session& session, const QVariant& account, qint64 company)
+{
+    const db::Result found = db::scratchQuery(session, costAccountStatement().join(u'\n'),
+                                              {{QStringLiteral("CODIGO_CONTA_CONTABIL"), account},
+                                               {QStringLiteral("CODIGO_EMPRESA"), company}});
+    if (found.rowCount() == 0)
+        return {};
+    return {found.value(0, found.columnIndex(QStringLiteral("codigo_empresa"))),
+            found.value(0, found.columnIndex(QStringLiteral("possui_objeto_custo"))).toLongLong() > 1};
+}
+
 bool costObjectAllowed(db::Session& session, const QVariant& account, qint64 company, const QVariant& costObject)
 {
-    const db::Result linked = db::scratchQuery(session, costAccountStatement().join(u'\n'),
-                                               {{QStringLiteral("CODIGO_CONTA_CONTABIL"), account},
-                                                {QStringLiteral("CODIGO_EMPRESA"), company}});
-    const bool linkedOnly = linked.rowCount() > 0 && linked.value(0, 3).toLongLong() > 1;
+    const InputAccount booked = inputAccount(session, account, company);
     const QString allowed = QStringLiteral("select 1 from (%1) o where o.\"%2\" = :CODIGO_OBJETO_CUSTO::bigint")
-                                .arg(costObjectLookupStatement(true, linkedOnly), QStringLiteral("Objeto de Custo"));
+                                .arg(costObjectLookupStatement(true, booked.linkedOnly), QStringLiteral("Objeto de Custo"));
     return !db::scratchValue(session, allowed,
                              {{QStringLiteral("CODIGO_CONTA_CONTABIL"), account},
-                              {QStringLiteral("CODIGO_EMPRESA"), company},
+                              {QStringLiteral("EMPRESA_CONTA"), booked.company},
                               {QStringLiteral("CODIGO_OBJETO_CUSTO"), costObject}})
                 .isNull();
 }

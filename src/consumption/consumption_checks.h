@@ -27,9 +27,17 @@ struct FinishingRefusal {
 std::optional<FinishingRefusal> finishingRefusal(db::Session& session, db::Dataset& inputs, qint64 order,
                                                  const QVariant& movementType, qint64 company);
 
-// Whether the login may book `costObject` on `account` of `company`: the cost
-// object is active and given to the login's employee, and one of the
-// account's when it has more than one.
+// The account an input of an order of `company` is booked to: the company's
+// own, else its head office's (a branch books to it).
+struct InputAccount {
+    QVariant company;        // null when there is no such account
+    bool linkedOnly = false; // only the cost objects linked to it are allowed
+};
+InputAccount inputAccount(db::Session& session, const QVariant& account, qint64 company);
+
+// Whether the login may book `costObject` on `account` as an order of
+// `company` books it: the cost object is active and given to the login's
+// employee, and one of the account's when it has more than one.
 bool costObjectAllowed(db::Session& session, const QVariant& account, qint64 company, const QVariant& costObject);
 
 } // namespace pcp::consumption

@@ -17,6 +17,22 @@ QString offeredLine(const QString& alias)
         .arg(alias);
 }
 
+// The account `alias` belongs to `company` or to its head office (the
+// company that has it as a branch); sorting by `accountsFirstOf` puts the
+// company's own account first.
+QString ofCompanyOrHeadOffice(const QString& alias, const QString& company)
+{
+    return QStringLiteral("(%1.codigo_empresa = %2"
+                          " or %1.codigo_empresa in (select f.codigo_empresa from valto_fis.filial f"
+                          " where f.codigo_empresa_filial = %2))")
+        .arg(alias, company);
+}
+
+QString accountsFirstOf(const QString& alias, const QString& company)
+{
+    return QStringLiteral("(%1.codigo_empresa = %2) desc").arg(alias, company);
+}
+
 // Any date within the period, the end day included to its last second.
 QString inPeriod(const QString& column)
 {
@@ -94,8 +110,13 @@ QStringList inputsStatement()
         QStringLiteral("  from valto_pcp.item_tabela_pcp_insumo i"),
         QStringLiteral("  join valto_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp"),
         QStringLiteral("  join valto_mat.material m on m.codigo_material = i.codigo_material"),
-        QStringLiteral("  left join valto_fis.conta_contabil c"),
-        QStringLiteral("    on c.codigo_empresa = t.codigo_empresa and c.codigo_conta_contabil = i.codigo_conta_contabil"),
+        // A branch books its inputs to its head office's accounts.
+        QStringLiteral("  left join lateral (select c.codigo_conta_contabil, c.possui_centro_custo"),
+        QStringLiteral("                       from valto_fis.conta_contabil c"),
+        QStringLiteral("                      where c.codigo_conta_contabil = i.codigo_conta_contabil and %1")
+            .arg(ofCompanyOrHeadOffice(QStringLiteral("c"), QStringLiteral("t.codigo_empresa"))),
+        QStringLiteral("                      order by %1 limit 1) c on true")
+            .arg(accountsFirstOf(QStringLiteral("c"), QStringLiteral("t.codigo_empresa"))),
         QStringLiteral("  left join valto_ven.produto p on p.sequencial_produto = i.sequencial_produto"),
         QStringLiteral(" where i.id_tabela_pcp = :ID_TABELA_PCP::bigint"),
         QStringLiteral("   and coalesce(i.requisicao, 0) = 1"),
@@ -155,14 +176,13 @@ QStringList costAccountStatement()
         QStringLiteral("       (select min(co.codigo_objeto_custo) from valto_fis.conta_contabil_objeto_custo co"),
         QStringLiteral("         where co.codigo_empresa = c.codigo_empresa and co.codigo_conta_contabil = c.codigo_conta_contabil"),
         QStringLiteral("        having count(*) = 1) codigo_objeto_custo,"),
-        QStringLiteral("       c.codigo_conta_contabil, c.codigo_conta_contabil conta, c.descricao descricao_objeto"),
+        QStringLiteral("       c.codigo_conta_contabil, c.codigo_conta_contabil conta, c.descricao descricao_objeto,"),
+        QStringLiteral("       c.codigo_empresa"),
         QStringLiteral("  from valto_fis.conta_contabil c"),
         QStringLiteral("  left join valto_ger.empenho e on e.codigo_empenho = c.codigo_conta_contabil"),
         QStringLiteral(" where c.codigo_conta_contabil = :CODIGO_CONTA_CONTABIL::varchar"),
-        QStringLiteral("   and (c.codigo_empresa = :CODIGO_EMPRESA::bigint"),
-        QStringLiteral("        or c.codigo_empresa in (select f.codigo_empresa from valto_fis.filial f"),
-        QStringLiteral("                                 where f.codigo_empresa_filial = :CODIGO_EMPRESA::bigint))"),
-        QStringLiteral(" order by (c.codigo_empresa = :CODIGO_EMPRESA::bigint) desc"),
+        QStringLiteral("   and %1").arg(ofCompanyOrHeadOffice(QStringLiteral("c"), QStringLiteral(":CODIGO_EMPRESA::bigint"))),
+        QStringLiteral(" order by %1").arg(accountsFirstOf(QStringLiteral("c"), QStringLiteral(":CODIGO_EMPRESA::bigint"))),
     };
 }
 
@@ -174,10 +194,8 @@ QStringList accountGroupStatement()
         QStringLiteral("       c.visivel_financeiro"),
         QStringLiteral("  from valto_fis.conta_contabil c"),
         QStringLiteral(" where c.codigo_conta_contabil = :CODIGO_CONTA_CONTABIL::varchar and c.ativa = 1"),
-        QStringLiteral("   and (c.codigo_empresa = :CODIGO_EMPRESA::bigint"),
-        QStringLiteral("        or c.codigo_empresa in (select f.codigo_empresa from valto_fis.filial f"),
-        QStringLiteral("                                 where f.codigo_empresa_filial = :CODIGO_EMPRESA::bigint))"),
-        QStringLiteral(" order by (c.codigo_empresa = :CODIGO_EMPRESA::bigint) desc"),
+        QStringLiteral("   and %1").arg(ofCompanyOrHeadOffice(QStringLiteral("c"), QStringLiteral(":CODIGO_EMPRESA::bigint"))),
+        QStringLiteral(" order by %1").arg(accountsFirstOf(QStringLiteral("c"), QStringLiteral(":CODIGO_EMPRESA::bigint"))),
     };
 }
 
@@ -192,7 +210,7 @@ QString costObjectLookupStatement(bool withAccount, bool linkedOnly)
     if (linkedOnly)
         sql += QStringLiteral("\n   and oc.codigo_objeto_custo in (select co.codigo_objeto_custo"
                               " from valto_fis.conta_contabil_objeto_custo co"
-                              " where co.codigo_empresa = :CODIGO_EMPRESA::bigint"
+                              " where co.codigo_empresa = :EMPRESA_CONTA::bigint"
                               " and co.codigo_conta_contabil = :CODIGO_CONTA_CONTABIL::varchar)");
     return sql;
 }

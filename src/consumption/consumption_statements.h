@@ -23,13 +23,14 @@ db::UpdateStatements inputsUpdateStatements();
 // of its traced entries) when it differs from the stored one; :ID the input.
 QString storeComputedConsumptionStatement();
 // Q_ContaContabil: the account :CODIGO_CONTA_CONTABIL of :CODIGO_EMPRESA or of
-// its head office, with its commitment and its cost objects.
+// its head office, with its commitment, its cost objects and its company.
 QStringList costAccountStatement();
 // Q_BuscaContaGrupo: the active account :CODIGO_CONTA_CONTABIL of
 // :CODIGO_EMPRESA or of its head office, with its flags.
 QStringList accountGroupStatement();
-// The cost objects the login may book to (of the account :CODIGO_CONTA_CONTABIL
-// of :CODIGO_EMPRESA only, with `linkedOnly`), for the lookup.
+// The cost objects the login may book to (with `linkedOnly`, only those linked
+// to the account :CODIGO_CONTA_CONTABIL of the company :EMPRESA_CONTA), for the
+// lookup.
 QString costObjectLookupStatement(bool withAccount, bool linkedOnly);
 
 } // namespace pcp::consumption

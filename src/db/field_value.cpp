@@ -146,6 +146,13 @@ QVariant toDateTime(const QVariant& value, const QString& fieldName)
 {
     if (value.typeId() == QMetaType::QDate && value.toDate().isValid())
         return wallClock(value.toDate());
+    // Qt reads text without a zone as the workstation's local time, which
+    // moves a midnight that daylight saving skips.
+    if (value.typeId() == QMetaType::QString) {
+        const QDateTime typed = wallClockFromText(value.toString().trimmed());
+        if (typed.isValid())
+            return typed;
+    }
     QVariant converted = value;
     if (!converted.convert(QMetaType::fromType<QDateTime>()) || !converted.toDateTime().isValid())
         invalidValue(value, QStringLiteral("de data e hora"), fieldName);

@@ -15,5 +15,9 @@ QDateTime wallClock(const QDate& date, const QTime& time = QTime(0, 0));
 QDateTime wallClockOf(const QDateTime& value);
 // The workstation's clock now, as a wall-clock value.
 QDateTime workstationWallClock();
+// ISO text ("yyyy-MM-dd", optionally followed by 'T' or a blank and
+// "hh:mm[:ss[.zzz]]") read field by field, so that a midnight the
+// workstation's zone skips stays midnight; invalid for any other text.
+QDateTime wallClockFromText(const QString& text);
 
 } // namespace pcp::db

@@ -7,6 +7,7 @@
 #include "blank_values.h"
 #include "raw_material_editor_host.h"
 #include "raw_material_editor_texts.h"
+#include "slaughter_lot_description.h"
 
 #include "framework/DBCheckBox.h"
 #include "framework/DBDateEdit.h"
@@ -452,15 +453,13 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::DBEditLoteAbateExit()
     if (!blank(line("NUMERO_LOTE")))
         described = db::scratchValue(
             session(),
-            QStringLiteral("select /*PRG# 7174*/ concat(' Fornecedor: ', pe.id_pecuarista, '-', pe.nome,"
-                           "       case when d.sigla is not null then concat('Procedência: ', d.sigla) end)"
+            QStringLiteral("select /*PRG# 7174*/ %1"
                            "  from valto_pec.lote_abate la"
                            "  join valto_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"
-                           "  left join valto_pec.pecuarista pe on pe.id_pecuarista = oc.id_pecuarista"
-                           "  left join valto_pec.destino_abate d on d.id_destino_abate = la.id_destino_abate"
                            " where la.data = :DATA_ABATE::timestamp and la.numero_lote::text = :NUMERO_LOTE::text"
                            "   and oc.id_linha_producao = :ID_LINHA::bigint"
-                           " order by la.data desc, la.id_lote_abate desc limit 1"),
+                           " order by la.data desc, la.id_lote_abate desc limit 1")
+                .arg(slaughterLotDescription(QStringLiteral("la.id_lote_abate"))),
             {{QStringLiteral("DATA_ABATE"), line("DATA_ABATE")},
              {QStringLiteral("NUMERO_LOTE"), line("NUMERO_LOTE").toString().trimmed()},
              {QStringLiteral("ID_LINHA"), line("ID_LINHA_PRODUCAO_ABATE")}});

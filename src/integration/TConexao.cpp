@@ -70,13 +70,18 @@ QByteArray httpMethod(const QString& operation)
     return {};
 }
 
-// The text an error status is raised with: the answer's message, else its body.
-QString statusFailure(int status, const QString& answer)
+// The service's answer: a JSON object with its `status` and `message`; none
+// for any other text.
+std::optional<QJsonObject> serviceAnswer(const QString& text)
 {
-    const QJsonObject object = QJsonDocument::fromJson(answer.toUtf8()).object();
-    const QString said = object.contains(QLatin1String("message")) ? object.value(QLatin1String("message")).toString()
-                                                                    : answer;
-    return said.isEmpty() ? QString::number(status) : QStringLiteral("%1 : %2").arg(status).arg(said);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    if (!object.contains(QLatin1String("status")) || !object.contains(QLatin1String("message")))
+        return std::nullopt;
+    return object;
 }
 
 } // namespace
@@ -154,16 +159,15 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
 
     QString text = QString::fromUtf8(answer.body);
     if (answer.status != 0 && (answer.status < 200 || answer.status > 299)) {
-        // An error status is never a success, whatever its body says.
-        const bool refused = answer.status == 403 && text.isEmpty();
-        const QString failure = refused ? tr(forbidden) : statusFailure(answer.status, text);
-        if (refused)
-            text = errorDocument(failure);
+        // An error status is never a success, whatever its body says; the body
+        // is what the user is told, unchanged.
+        if (answer.status == 403 && text.isEmpty())
+            text = errorDocument(tr(forbidden));
         exchange.code = answer.status;
         exchange.answer = text;
         logExchange(*connection_, exchange);
         if (reduced)
-            throw IntegrationError(failure);
+            throw IntegrationError(text);
         return text;
     }
 
@@ -171,19 +175,18 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     if (renamed >= 0)
         text.replace(renamed, 10, QStringLiteral("\"message\""));
 
+    // Only the service's own answer is logged as the exchange's outcome; any
+    // other text is a failed exchange, which settles nothing for good.
     QString failure;
-    if (text.contains(QLatin1String("status")) && text.contains(QLatin1String("message"))) {
+    if (const std::optional<QJsonObject> object = serviceAnswer(text)) {
         exchange.code = answer.status;
         exchange.answer = text;
         logExchange(*connection_, exchange);
         if (!reduced)
             return text;
-        const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
-        if (!object.contains(QLatin1String("status")))
-            return text;
-        if (object.value(QLatin1String("status")).toString() == QLatin1String("OK"))
+        if (object->value(QLatin1String("status")).toString() == QLatin1String("OK"))
             return QStringLiteral("OK");
-        failure = object.value(QLatin1String("message")).toString();
+        failure = object->value(QLatin1String("message")).toString();
     } else {
         failure = tr(unexpectedAnswer);
     }

@@ -37,8 +37,10 @@ public:
     // the method of `AOperacao` ('I' POST, 'U' PUT, 'D' DELETE), logs the
     // exchange under `AMetodoLog` and `Aid_integracao`, sets `AStatusCode` and
     // returns the answer. With `AJsonRetorno` "N" the answer is reduced to
-    // "OK" when its status is "OK"; any other outcome (an error status, a
-    // status other than "OK", no answer) raises IntegrationError.
+    // "OK" when its status is "OK"; any other outcome (an error status, raised
+    // with the body as it came; a status other than "OK"; an answer that is
+    // not a JSON object with `status` and `message`, logged as pending; no
+    // answer) raises IntegrationError.
     QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
                         const QString& Aid_integracao, const JsonValue& AJson, int& AStatusCode,
                         const QString& AMetodoLog, const QString& AJsonRetorno);

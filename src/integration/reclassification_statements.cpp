@@ -3,8 +3,9 @@
 namespace pcp::integration::reclassification {
 namespace {
 
-// Raw material of a reclassification order turned into its items' boxes,
-// restricted to raw material whose material has an EFD item type.
+// Raw material of a reclassification order turned into its items' boxes
+// (cancelled ones left out, as in every count of the production), restricted
+// to raw material whose material has an EFD item type.
 const char* const reclassifiedBoxes =
     "   FROM valto_pcp.ordem_producao op"
     "   JOIN valto_ven.produto mp ON mp.sequencial_produto = op.sequencial_produto"
@@ -14,6 +15,7 @@ const char* const reclassifiedBoxes =
     "   JOIN valto_ven.produto ip ON ip.sequencial_produto = i.sequencial_produto"
     "   JOIN valto_pcp.lote_entrada le ON le.id_tabela_pcp = op.id_tabela_pcp"
     "                                 AND le.sequencial_produto = i.sequencial_produto"
+    "                                 AND le.cancelado = 0"
     "  WHERE op.id_tabela_pcp = t.id_tabela_pcp";
 
 // Deboning weighings of raw material that is a composition parent, each with

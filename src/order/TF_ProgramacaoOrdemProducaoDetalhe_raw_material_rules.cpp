@@ -70,18 +70,15 @@ const QStringList rawMaterialFactsStatement = {
     QStringLiteral("  (select pc.metodo_custo_mp from valto_pcp.procedencia pc"
                    "    where pc.id_procedencia = :ID_PROCEDENCIA::bigint) metodo_custo,"),
     // 7: the slaughter lot of the slaughter line, day and number
-    QStringLiteral("  (select la.id_lote_abate from valto_pec.lote_abate la"
-                   "     join valto_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"
-                   "    where oc.id_linha_producao = :ID_LINHA_ABATE::bigint and la.data = :DATA_ABATE::timestamp"
-                   "      and la.numero_lote::text = :NUMERO_LOTE::text"
-                   "    order by la.data desc, la.id_lote_abate desc limit 1) id_lote_abate,"),
-    // 8: the product, its unit, and another line of the order with it
+    QStringLiteral("  la.id_lote_abate,"),
+    // 8: the product, its unit, and another line of the order with it (and
+    // with the slaughter lot rule 7 gives the line)
     QStringLiteral("  p.sequencial_produto, p.codigo_unidade_medida,"),
     QStringLiteral("  exists (select 1 from valto_pcp.ordem_producao o"
                    "          where o.id_tabela_pcp = :ID_TABELA_PCP::bigint and o.id_ordem_producao <> :ID_ORDEM_PRODUCAO::bigint"
                    "            and o.sequencial_produto = p.sequencial_produto"
                    "            and (:POR_LOTE_ABATE::integer = 0"
-                   "                 or o.id_lote_abate is not distinct from :ID_LOTE_ABATE_ATUAL::bigint)) produto_repetido,"),
+                   "                 or o.id_lote_abate is not distinct from la.id_lote_abate)) produto_repetido,"),
     // 9: the family's description and whether the lot number is one of its lots
     QStringLiteral("  (select f.descricao from valto_pcp.familia f where f.id_familia = :ID_FAMILIA::bigint) descricao_familia,"),
     QStringLiteral("  exists (select 1 from valto_pcp.familia_lote /*PRG #5107*/ fl"
@@ -105,9 +102,10 @@ const QStringList rawMaterialFactsStatement = {
     // 13, 14: the line's day limit and receiving rule, the server's day
     QStringLiteral("  l.dias_limite_data_abate, coalesce(l.obriga_ordem_recebimento_op, 0) obriga_recebimento,"),
     QStringLiteral("  valto.sysdate()::date hoje,"),
+    // A line without a receiving order diverges from none.
     QStringLiteral("  (select o.id_recepcao_produto from valto_pcp.ordem_producao o"
                    "    where o.id_tabela_pcp = :ID_TABELA_PCP::bigint and o.id_ordem_producao <> :ID_ORDEM_PRODUCAO::bigint"
-                   "      and o.id_recepcao_produto is distinct from :ID_RECEPCAO::bigint"
+                   "      and coalesce(o.id_recepcao_produto, 0) not in (0, :ID_RECEPCAO::bigint)"
                    "    order by o.id_ordem_producao limit 1) outra_recepcao,"),
     QStringLiteral("  (select coalesce(r.utiliza_rastreabilidade_abate, 0) = 1 and r.tipo_rastreabilidade = 'P'"
                    "     from valto_ven.recepcao_produto r"
@@ -127,6 +125,11 @@ const QStringList rawMaterialFactsStatement = {
     QStringLiteral("  pkg_tabela_pcp.saldo_item_rastreado(:ID_RASTREADO::bigint) saldo_rastreado"),
     QStringLiteral("  from valto_pcp.linha_producao l"),
     QStringLiteral("  left join valto_ven.produto p on p.codigo_produto = :CODIGO_PRODUTO::text"),
+    QStringLiteral("  left join lateral (select la.id_lote_abate from valto_pec.lote_abate la"
+                   "     join valto_pec.ordem_compra_gado oc on oc.id_ordem_compra_gado = la.id_ordem_compra_gado"
+                   "    where oc.id_linha_producao = :ID_LINHA_ABATE::bigint and la.data = :DATA_ABATE::timestamp"
+                   "      and la.numero_lote::text = :NUMERO_LOTE::text"
+                   "    order by la.data desc, la.id_lote_abate desc limit 1) la on true"),
     QStringLiteral(" where l.id_linha_producao = :ID_LINHA::bigint"),
 };
 
@@ -188,7 +191,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_MateriaPrimaBeforePost()
          {QStringLiteral("NUMERO_LOTE"), rawMaterial("NUMERO_LOTE")},
          {QStringLiteral("CODIGO_PRODUTO"), rawMaterial("CODIGO_PRODUTO")},
          {QStringLiteral("POR_LOTE_ABATE"), byLot ? 1 : 0},
-         {QStringLiteral("ID_LOTE_ABATE_ATUAL"), rawMaterial("ID_LOTE_ABATE")},
          {QStringLiteral("ID_FAMILIA"), orZero(row("ID_FAMILIA"))},
          {QStringLiteral("NUMERO_LOTE_PRODUCAO"), rawMaterial("NUMERO_LOTE_PRODUCAO")},
          {QStringLiteral("ID_PROCESSO"), orZero(rawMaterial("ID_PROCESSO"))},

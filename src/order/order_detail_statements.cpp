@@ -2,6 +2,8 @@
 
 #include "sales_order_balance.h"
 
+#include "editors/slaughter_lot_description.h"
+
 #include "module/deboning_yield_statements.h"
 
 #include <initializer_list>
@@ -313,6 +315,7 @@ QStringList rawMaterialStatement()
         QStringLiteral("       substr(op.observacao, 1, 250) observacao_reduzida,"),
         QStringLiteral("       ent.nome nome_fornecedor, pec.nome pecuarista, pec.nome pecuarista_grid,"),
         QStringLiteral("       la.numero_lote, lpa.descricao descricao_linha_producao_abate,"),
+        QStringLiteral("       %1 descricao_lote_abate,").arg(editors::slaughterLotDescription(QStringLiteral("op.id_lote_abate"))),
         QStringLiteral("       p.codigo_produto, p.descricao descricao_produto,"),
         QStringLiteral("       pl.descricao descricao_lote, pl.numero_lote numero_lote_producao,"),
         QStringLiteral("       %1 sequencia_processo, %2 descricao_processo, %2 processo,").arg(stepSequence, processText),

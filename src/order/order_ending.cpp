@@ -6,9 +6,11 @@
 #include "module/message_service.h"
 
 #include "db/database_error.h"
+#include "db/eabort.h"
 #include "db/key_array.h"
 #include "db/scratch_query.h"
 #include "db/session.h"
+#include "db/wall_clock.h"
 
 #include <QCoreApplication>
 
@@ -61,6 +63,13 @@ QString text(const char* source)
     "   join valto_pcp.ordem_producao op on op.id_ordem_producao = pd.id_ordem_producao"                       \
     "  where op.id_tabela_pcp = any($1::bigint[])"
 
+// The session user's right to end and reactivate orders.
+#define ENDING_RIGHT                                                                                           \
+    "coalesce((select f.encerrar_ordem_producao from valto_rh.funcionario f"                                \
+    "           where f.username = valto.usuario()), 0)"
+
+const QString rightStatement = QStringLiteral("select /*PRG# 7173*/ " ENDING_RIGHT);
+
 const QString factsStatement = QStringLiteral(
     "select /*PRG# 7173*/ t.situacao, t.data_fechamento, t.usuario_fechamento, t.data_encerramento,\n"
     "       coalesce(t.liberado, 0), t.operacao, t.data_programacao::date, t.data_finalizacao_consumo,\n"
@@ -69,8 +78,7 @@ const QString factsStatement = QStringLiteral(
     "       (select max(p.dia) from (" PRODUCTION_DAYS ") p),\n"
     "       (select max(e.id_tabela_pcp_encerramento) from valto_pcp.tabela_pcp_encerramento e\n"
     "         where e.id_tabela_pcp = t.id_tabela_pcp),\n"
-    "       coalesce((select f.encerrar_ordem_producao from valto_rh.funcionario f\n"
-    "                  where f.username = valto.usuario()), 0),\n"
+    "       " ENDING_RIGHT ",\n"
     "       exists (select 1 from valto_pcp.lote_entrada le where le.id_tabela_pcp = t.id_tabela_pcp)\n"
     "       or exists (select 1 from valto_pec.pesagem_desossa pd\n"
     "                    join valto_pcp.ordem_producao op on op.id_ordem_producao = pd.id_ordem_producao\n"
@@ -118,6 +126,11 @@ const QString balanceStatement = QStringLiteral(
     "                           join valto_ven.produto p on p.sequencial_produto = i.sequencial_produto\n"
     "                          where i.id_tabela_pcp = $1::bigint and p.movimentacao_producao = 'M'\n"
     "                            and upper(p.codigo_unidade_medida) = 'KG'), 0) saida) s");
+
+EndingRefusal withoutRight()
+{
+    return {EndingRefusal::Box::Warning, text(SemPermissao), QString()};
+}
 
 QDate dateOf(const QVariant& value)
 {
@@ -173,11 +186,18 @@ void EndingRefusal::show() const
     }
 }
 
+std::optional<EndingRefusal> endingRightRefusal(db::Session& session)
+{
+    if (session.execute(rightStatement).value(0, 0).toInt() != 0)
+        return std::nullopt;
+    return withoutRight();
+}
+
 std::optional<EndingRefusal> endingRefusal(const EndingFacts& order)
 {
     using Box = EndingRefusal::Box;
     if (!order.mayEnd)
-        return EndingRefusal{Box::Warning, text(SemPermissao), QString()};
+        return withoutRight();
     if (order.situation == QLatin1String("W"))
         return EndingRefusal{Box::Warning, text(NaoEPossivel) + QLatin1Char('\n') + text(AguardandoAprovacao).arg(order.id),
                              text(Atencao)};
@@ -230,7 +250,7 @@ void storeEnding(db::Session& session, EndingAction action, const EndingFacts& o
     const bool ending = action == EndingAction::End;
     std::vector<db::Session::BatchStatement> statements;
     if (ending)
-        statements.push_back({endUpdate, {order.id, endingDay.startOfDay()}});
+        statements.push_back({endUpdate, {order.id, db::wallClock(endingDay)}});
     else
         statements.push_back({reactivateUpdate, {order.id}});
     statements.push_back({itemsUpdate, {order.id, ending ? QStringLiteral("C") : QStringLiteral("A")}});
@@ -255,8 +275,10 @@ bool endOrReactivate(db::Session& session, EndingAction action, EndingFacts orde
         refusal->show();
         return false;
     }
+    // A sample waiting for its collection stops the whole action, as any abort:
+    // the list ends none of the orders ticked after this one.
     if (ending && samplesPending(session, order.id))
-        return false;
+        throw EAbort();
     session.runAtomically([&] {
         module::GravaLogAuditoria(QString::fromUtf8(ending ? AuditoriaEncerramento : AuditoriaReativacao)
                                       + QString::number(order.id),

@@ -60,6 +60,10 @@ struct EndingRefusal {
     void show() const;
 };
 
+// The session user's right to end and reactivate orders, which recording and
+// deleting ending rows need too; the refusal without it.
+std::optional<EndingRefusal> endingRightRefusal(db::Session& session);
+
 // The refusals every ending and reactivation makes before it writes
 // anything: the user's right, an order awaiting approval, an order whose
 // input consumption was finished.
@@ -89,7 +93,7 @@ EndingRefusal alreadyClosed(qint64 id);
 void storeEnding(db::Session& session, EndingAction action, const EndingFacts& order, const QDate& endingDay);
 
 // The routine every ending and reactivation runs: shows the first refusal
-// and returns false; ending, selects the box samples and returns false
+// and returns false; ending, selects the box samples and aborts (EAbort)
 // when one waits for its collection; then, all or nothing, writes the audit
 // row (kept whatever follows), runs `before` (which may record a newer
 // ending row in `order`), stores the ending or reactivation and runs `after`.

@@ -3,6 +3,7 @@
 #include "db/database_error.h"
 #include "db/eabort.h"
 #include "db/session.h"
+#include "db/wall_clock.h"
 
 #include <QCoreApplication>
 
@@ -99,6 +100,8 @@ bool lastDayOfMonth(const QDate& day)
 std::optional<EndingRefusal> partialEndingRefusal(db::Session& session, qint64 idTabelaPcp, QChar type,
                                                   const QDate& day)
 {
+    if (auto refusal = endingRightRefusal(session))
+        return refusal;
     const db::Result facts = session.execute(recordingFactsStatement, {idTabelaPcp, day});
     if (facts.rowCount() == 0)
         throw db::DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
@@ -130,7 +133,7 @@ qint64 recordPartialEnding(db::Session& session, qint64 idTabelaPcp, QChar type,
 {
     qint64 id = 0;
     session.runAtomically([&] {
-        id = session.execute(endingInsert, {idTabelaPcp, day.startOfDay(), QString(type)}).value(0, 0).toLongLong();
+        id = session.execute(endingInsert, {idTabelaPcp, db::wallClock(day), QString(type)}).value(0, 0).toLongLong();
         session.execute(weighingsTie, {idTabelaPcp, id});
     });
     return id;
@@ -149,6 +152,8 @@ void recordFinalEnding(db::Session& session, EndingFacts& order, const QDate& da
 
 std::optional<EndingRefusal> endingDeletionRefusal(db::Session& session, qint64 idTabelaPcpEncerramento)
 {
+    if (auto refusal = endingRightRefusal(session))
+        return refusal;
     const db::Result facts = session.execute(deletionFactsStatement, {idTabelaPcpEncerramento});
     if (facts.rowCount() == 0)
         throw db::DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));

@@ -17,7 +17,8 @@ namespace pcp::order {
 // closed by the cost close before the next one is recorded; only the newest
 // unclosed one may be deleted.
 
-// Checks recording an ending row of `type` on `day`; none when it may be recorded.
+// Checks recording an ending row of `type` on `day`, the user's right to end
+// orders first; none when it may be recorded.
 std::optional<EndingRefusal> partialEndingRefusal(db::Session& session, qint64 idTabelaPcp, QChar type,
                                                   const QDate& day);
 
@@ -31,7 +32,8 @@ qint64 recordPartialEnding(db::Session& session, qint64 idTabelaPcp, QChar type,
 // EAbort.
 void recordFinalEnding(db::Session& session, EndingFacts& order, const QDate& day);
 
-// What refuses deleting the ending row; none when it may go.
+// What refuses deleting the ending row, the user's right to end orders first;
+// none when it may go.
 std::optional<EndingRefusal> endingDeletionRefusal(db::Session& session, qint64 idTabelaPcpEncerramento);
 
 // Deletes the row with the inputs computed for it, untying the inputs

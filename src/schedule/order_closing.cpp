@@ -7,11 +7,11 @@
 
 #include "module/integration_resources.h"
 
+#include "db/database_error.h"
 #include "db/scratch_query.h"
 #include "db/session.h"
 
 #include <QCoreApplication>
-#include <stdexcept>
 
 namespace pcp::schedule {
 namespace {
@@ -62,7 +62,7 @@ ClosingFacts readClosingFacts(db::Session& session, qint64 id)
                        " WHERE t.id_tabela_pcp = :ID_TABELA_PCP"),
         {{QStringLiteral("ID_TABELA_PCP"), id}});
     if (row.rowCount() == 0)
-        throw std::runtime_error("the order to close does not exist");
+        throw db::DatabaseError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."));
     ClosingFacts facts;
     facts.id = row.value(0, 0).toLongLong();
     facts.company = row.value(0, 1).toLongLong();

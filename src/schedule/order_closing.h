@@ -41,6 +41,8 @@ struct ClosingFacts {
     std::optional<EndingRow> newestEnding;
 };
 
+// Throws DatabaseError "O registro foi alterado ou excluído por outro
+// usuário." when the order no longer exists.
 ClosingFacts readClosingFacts(db::Session& session, qint64 id);
 
 // Ended as a close sees it: on a line that closes each ending row, once it

@@ -226,6 +226,66 @@ TEST_F(Consumption, ATypedValueIsRefusedWithItsMessageAndAnAcceptedOneIsStoredAt
               QStringLiteral("9:11:101"));
 }
 
+// Order 5 of company 3, a branch of company 1, books its inputs to company
+// 1's accounts: the account is shown, its cost-centre rule holds and the cost
+// objects linked to it are the ones allowed, in the lookup and when finishing.
+TEST_F(Consumption, ABranchBooksItsInputsToItsHeadOfficesAccounts)
+{
+    for (const char* sql : {
+             "insert into valto_fis.empresa (codigo_empresa, razao_social) values (3, 'Filial 3')",
+             "insert into valto_fis.filial (codigo_empresa, codigo_empresa_filial) values (1, 3)",
+             "insert into valto.usuario_empresa values (valto.usuario(), 3)",
+             "insert into valto_pcp.parametros (codigo_empresa) values (3)",
+             "insert into valto_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo,"
+             " controlar_insumo, tipo_movimentacao_requisicao, permite_fechar_op_elaboracao)"
+             " values (50, 3, 'Linha 50', 'I', 1, 1, 0)",
+             "insert into valto_pcp.usuario_linha_producao values (50, valto.usuario())",
+         })
+        run(sql);
+    addOrder(5, 50, today);
+    addInput(5, 201);
+    const struct {
+        const char* account;
+        const char* costObject;
+        const char* message; // null: finished
+    } cases[] = {
+        {"3.2", "null", "ATENÇÃO: A Conta Contábil informada necessita de Objeto de Custo para o Material 201."},
+        {"3.5", "104", nullptr},
+        {"3.5", "101",
+         "Objeto custo não permitido para usuário OU objeto custo não permitido pra conta informada OU \robjeto "
+         "custo não está ativo, por favor, verifique !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.account) + " " + c.costObject);
+        run(QStringLiteral("update valto_pcp.tabela_pcp set data_finalizacao_consumo = null,"
+                           " usuario_finalizacao_consumo = null where id_tabela_pcp = 5"));
+        run(QStringLiteral("update valto_pcp.item_tabela_pcp_insumo set codigo_conta_contabil = '%1',"
+                           " codigo_objeto_custo = %2 where id_tabela_pcp = 5")
+                .arg(QLatin1String(c.account), QLatin1String(c.costObject)));
+        const qsizetype boxesBefore = boxes().size();
+        onConsumption(5, [&](Detail& detail) {
+            EXPECT_EQ(detail.Q_Insumos->fieldByName(QStringLiteral("CONTA")).value().toString(),
+                      QLatin1String(c.account));
+            detail.b_finalizar->click();
+        });
+        EXPECT_EQ(boxes().mid(boxesBefore), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        EXPECT_EQ(stored("select data_finalizacao_consumo is null from valto_pcp.tabela_pcp where id_tabela_pcp = 5"),
+                  QLatin1String(c.message ? "t" : "f"));
+    }
+
+    QStringList offered;
+    onConsumption(5, [&](Detail& detail) {
+        messages.queueModal([&](QWidget&) {
+            pcp::db::Dataset& rows = *pcp::framework::F_PesquisaGlobal5().Q_Pesquisa;
+            for (int row = 0; row < rows.recordCount(); ++row)
+                offered << rows.valueAt(row, 1).toString();
+            return 0;
+        });
+        detail.ObjetoCustoButtonClick();
+    });
+    EXPECT_EQ(offered, QStringList({QStringLiteral("104"), QStringLiteral("105")}));
+}
+
 TEST_F(Consumption, ATracedInputShowsTheSumOfItsEntriesAndADiscardedOneNothingNeitherTyped)
 {
     run("update valto_pcp.item_tabela_pcp_insumo set insumo_rastreado = 1 where codigo_material = 201");

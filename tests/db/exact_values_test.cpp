@@ -6,40 +6,17 @@
 #include "db/session.h"
 #include "db/update_statements.h"
 #include "test_database.h"
+#include "workstation_zone.h"
 
-#include <QByteArray>
-#include <cstdlib>
-#include <ctime>
 #include <gtest/gtest.h>
 
 using pcp::db::DatabaseError;
 using pcp::db::Dataset;
 using pcp::db::Session;
 using pcp::db::UpdateStatements;
+using pcp::test::WorkstationZone;
 
 namespace {
-
-// The workstation's zone for one test, restored afterwards.
-class WorkstationZone {
-public:
-    explicit WorkstationZone(const char* zone) : previous_(qgetenv("TZ")), hadPrevious_(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~WorkstationZone()
-    {
-        if (hadPrevious_)
-            qputenv("TZ", previous_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray previous_;
-    bool hadPrevious_;
-};
 
 class ExactValues : public ::testing::Test {
 protected:
@@ -53,9 +30,10 @@ protected:
     }
 
     // Reads `values` of `type` through a dataset, copies each into a second
-    // column through the dataset and returns the rows whose copy differs on
-    // the server, with the text the dataset showed for them.
-    QString roundTrip(const char* type, const QStringList& values)
+    // column through the dataset, taking it as `source` (an expression over
+    // the column `original`, for instance its text) shows it, and returns the
+    // rows whose copy differs on the server.
+    QString roundTrip(const char* type, const QStringList& values, const char* source = "original")
     {
         session->execute(QStringLiteral("DROP TABLE IF EXISTS sample"));
         session->execute(QStringLiteral("CREATE TABLE sample (id serial PRIMARY KEY, original %1, copy %1)")
@@ -63,12 +41,12 @@ protected:
         for (const QString& value : values)
             session->execute(QStringLiteral("INSERT INTO sample (original) VALUES ($1)"), {value});
         Dataset dataset(*session);
-        dataset.setSql({QStringLiteral("SELECT id, original, copy FROM sample ORDER BY id")});
+        dataset.setSql({QStringLiteral("SELECT id, %1 AS source, copy FROM sample ORDER BY id").arg(QLatin1String(source))});
         dataset.setUpdateStatements(&writes);
         dataset.open();
         for (dataset.first(); !dataset.eof(); dataset.next()) {
             dataset.edit();
-            dataset.fieldByName(QStringLiteral("copy")).setValue(dataset.fieldByName(QStringLiteral("original")).value());
+            dataset.fieldByName(QStringLiteral("copy")).setValue(dataset.fieldByName(QStringLiteral("source")).value());
             dataset.post();
         }
         dataset.applyUpdates();
@@ -84,21 +62,27 @@ protected:
 
 // Midnights that daylight saving skips (Santiago, São Paulo), a change that
 // is not on the hour (Lord Howe, São Paulo's 1914 offset), five-digit years
-// and years before Christ.
+// and years before Christ; also given as text, with a blank or a 'T' before
+// the time, or as a day alone. The days ending an order take the same way
+// (tests/order/production_ending_test.cpp).
 TEST_F(ExactValues, TimestampsAndDatesReadAndWrittenBackStayTheSameInEveryZone)
 {
     const QStringList timestamps{
         "2024-09-08 00:00:00", "2024-09-08 00:30:00", "2018-11-04 00:00:00", "2024-10-06 02:45:00",
         "2024-10-06 02:15:00", "1914-01-01 00:03:00", "2024-04-07 01:30:00", "12000-01-01 00:00:00",
         "2000-01-01 10:20:30 BC", "2024-03-05 06:07:08.25"};
+    const QStringList typedTimestamps = timestamps.mid(0, 7) << timestamps.last();
     const QStringList dates{"2024-09-08", "2018-11-04", "1914-01-01", "12000-01-01", "0044-03-15 BC"};
-    for (const char* zone : {"UTC", "America/Sao_Paulo", "America/Santiago", "Australia/Lord_Howe"}) {
+    for (const char* zone : pcp::test::workstationZones) {
         SCOPED_TRACE(zone);
         WorkstationZone workstation(zone);
         session->execute(QStringLiteral("SELECT set_config('TimeZone', $1, false)"), {QString::fromLatin1(zone)});
         EXPECT_EQ(roundTrip("timestamp", timestamps), "");
         EXPECT_EQ(roundTrip("timestamp(0)", timestamps.mid(0, 9)), "");
         EXPECT_EQ(roundTrip("date", dates), "");
+        EXPECT_EQ(roundTrip("timestamp", typedTimestamps, "original::text"), "");
+        EXPECT_EQ(roundTrip("timestamp", typedTimestamps, "replace(original::text, ' ', 'T')"), "");
+        EXPECT_EQ(roundTrip("timestamp", dates.mid(0, 3), "original::date::text"), "");
     }
 }
 

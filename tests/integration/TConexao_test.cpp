@@ -109,13 +109,30 @@ TEST_F(Conexao, AnswersAndTheirLogRows)
          "raised: Atenção Json fora do padrão esperado pelo Tellurio ERP! Campos esperados: status e message, por "
          "favor verifique!",
          "Integração Pendente (Cliente)|1|-"},
-        {"malformed", {200, R"({"status":"OK","message":)"}, R"({"status":"OK","message":)", "Integração Concluida|0|-"},
-        {"server error reading OK", {500, R"({"status":"OK","message":"x"})"}, "raised: 500 : x",
+        // A success status with anything but the service's JSON object is a
+        // failed exchange, logged as pending.
+        {"malformed", {200, R"({"status":"OK","message":)"},
+         "raised: Atenção Json fora do padrão esperado pelo Tellurio ERP! Campos esperados: status e message, por "
+         "favor verifique!",
+         "Integração Pendente (Cliente)|1|-"},
+        {"without a status member", {200, R"({"message":"status recebido"})"},
+         "raised: Atenção Json fora do padrão esperado pelo Tellurio ERP! Campos esperados: status e message, por "
+         "favor verifique!",
+         "Integração Pendente (Cliente)|1|-"},
+        {"not JSON", {201, "status: OK, message: recebido"},
+         "raised: Atenção Json fora do padrão esperado pelo Tellurio ERP! Campos esperados: status e message, por "
+         "favor verifique!",
+         "Integração Pendente (Cliente)|1|-"},
+        // An error status fails with its body as it came.
+        {"server error reading OK", {500, R"({"status":"OK","message":"x"})"}, R"(raised: {"status":"OK","message":"x"})",
          "Integração Pendente (Servidor)|1|-"},
-        {"client error", {404, "OK"}, "raised: 404 : OK", "Integração Pendente (Cliente)|1|-"},
-        {"forbidden without body", {403, ""}, "raised: 403 : Permissão negada", "Integração Pendente (Cliente)|1|-"},
-        {"redirect not followed", {302, ""}, "raised: 302", "Integração Pendente (Cliente)|1|-"},
-        {"status outside every range", {418, R"({"status":"OK","message":"x"})"}, "raised: 418 : x",
+        {"client error", {404, "Rota inexistente"}, "raised: Rota inexistente", "Integração Pendente (Cliente)|1|-"},
+        {"client error reading OK", {404, "OK"}, "raised: OK", "Integração Pendente (Cliente)|1|-"},
+        {"forbidden without body", {403, ""},
+         R"(raised: {"errorCode":"404","status":"Erro","message":"403 : Permissão negada"})",
+         "Integração Pendente (Cliente)|1|-"},
+        {"redirect not followed", {302, ""}, "raised: ", "Integração Pendente (Cliente)|1|-"},
+        {"status outside every range", {418, R"({"status":"OK","message":"x"})"}, R"(raised: {"status":"OK","message":"x"})",
          "ERRO DESCONHECIDO|1|-"},
     };
     for (const Case& c : cases) {
@@ -125,6 +142,9 @@ TEST_F(Conexao, AnswersAndTheirLogRows)
         EXPECT_EQ(post(), QString::fromUtf8(c.result));
         EXPECT_EQ(logRows(), QStringLiteral("INCLUSÃO|4711|") + QString::fromUtf8(c.rows));
     }
+    EXPECT_EQ(check.scalar(QStringLiteral("select json_retorno from valto_mat.integracao_log")),
+              QStringLiteral(R"({"status":"OK","message":"x"})"))
+        << "the error status's body is logged as it came";
     EXPECT_EQ(peer.requests().size(), std::size(cases)) << "one request each, no redirect followed";
     EXPECT_EQ(check.scalar(QStringLiteral("select count(*) from valto_mat.integracao_log"
                                           " where concat(json_envio, json_retorno, mensagem_retorno) like '%s3cr3t%'")),

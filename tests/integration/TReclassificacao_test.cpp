@@ -9,7 +9,8 @@ using namespace pcp::integration;
 namespace {
 
 // Order 88 reclassifies the deboning line's raw material (product 1001,
-// material with an EFD item type) into boxes of 2001; the deboning order 77
+// material with an EFD item type) into boxes of 2001, one of them cancelled;
+// the deboning order 77
 // reclassified the child 3001 of the composition 1001 on weighing 1.
 class ReclassificacaoDocument : public pcp::test::DocumentFixture {
 protected:
@@ -27,7 +28,7 @@ protected:
             "insert into valto_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa,"
             " sequencial_produto) values (3, 88, 1, 2);"
             "insert into valto_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, sequencial_produto, peso,"
-            " codigo_almoxarifado) values (910, 88, 2, 21.5, 30), (911, 88, 2, 22, 30);"
+            " codigo_almoxarifado, cancelado) values (910, 88, 2, 21.5, 30, 0), (911, 88, 2, 22, 30, 0), (912, 88, 2, 19, 30, 1);"
             "insert into valto_ven.composicao values (1, 1, 4, 30);"
             "insert into valto_mat.tipo_movimentacao (codigo_tipo_movimentacao, descricao, classificacao)"
             " values (1, 'Reclassificação', 'R'), (2, 'Venda', 'V');"
@@ -81,6 +82,8 @@ TEST_F(ReclassificacaoDocument, CompositionOfADeboningOrderIsPostedAsWritten)
 
 TEST_F(ReclassificacaoDocument, NothingToReclassifyPostsNothing)
 {
+    check.exec(QStringLiteral("update valto_pcp.lote_entrada set cancelado = 1 where id_tabela_pcp = 88"));
+    EXPECT_EQ(post(QStringLiteral("88"), QStringLiteral("OP")), QStringLiteral("OK")) << "only cancelled boxes, no header";
     check.exec(QStringLiteral("delete from valto_pcp.lote_entrada where id_tabela_pcp = 88"));
     EXPECT_EQ(post(QStringLiteral("88"), QStringLiteral("OP")), QStringLiteral("OK")) << "no produced box, no header";
     EXPECT_EQ(post(QStringLiteral("77"), QStringLiteral("OP")), QStringLiteral("OK")) << "not a reclassification order";

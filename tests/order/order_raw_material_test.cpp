@@ -246,6 +246,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  " values (101, 1, 1, 2, 1, 3, 1)")},
                  {{"CODIGO_PRODUTO", QStringLiteral("P2")}}, BoxKind::Warning,
                  QStringLiteral("Produto Informado já Cadastrado para Esta O.P.")},
+        PostCase{"the product and slaughter lot of another line, lots printed on the labels",
+                 {QStringLiteral("update valto_pcp.parametros set imprime_lote_abate_testeira = 1"),
+                  QStringLiteral("insert into valto_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa,"
+                                 " id_linha_producao) values (1, 1, 20)"),
+                  QStringLiteral("insert into valto_pec.lote_abate (id_lote_abate, codigo_empresa, data, numero_lote,"
+                                 " id_ordem_compra_gado) values (1, 1, valto.sysdate()::date - 1, 7, 1)"),
+                  QStringLiteral("insert into valto_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa,"
+                                 " sequencial_produto, quantidade, id_procedencia, sobra, id_linha_producao_abate,"
+                                 " id_lote_abate) values (101, 1, 1, 2, 1, 3, 0, 20, 1)")},
+                 {{"CODIGO_PRODUTO", QStringLiteral("P2")}, {"ID_LINHA_PRODUCAO_ABATE", 20}, {"NUMERO_LOTE", 7}},
+                 BoxKind::Warning, QStringLiteral("Produto Informado já Cadastrado para Esta O.P.")},
         PostCase{"a lot outside the order's yield family",
                  {QStringLiteral("update valto.config_valto set utiliza_rendimento = 1"),
                   QStringLiteral("insert into valto_pcp.familia (id_familia, codigo_familia, descricao) values (1, 'BOV', 'Bovinos')"),
@@ -283,6 +294,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"ID_RECEPCAO_PRODUTO", 5}}, BoxKind::Error,
                  QStringLiteral("Atenção é Obrigatório informar o ID Rastreamento para Ordens de Recebimento com"
                                 " Rastreabilidade Produto Acabado! Verifique.")},
+        PostCase{"another receiving order behind a line without one",
+                 {QStringLiteral("update valto_pcp.linha_producao set obriga_ordem_recebimento_op = 1"),
+                  QStringLiteral("insert into valto_ven.recepcao_produto (id_recepcao_produto, codigo_empresa)"
+                                 " values (5, 1), (6, 1)"),
+                  QStringLiteral("insert into valto_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa,"
+                                 " sequencial_produto, quantidade, id_procedencia, sobra, id_recepcao_produto)"
+                                 " values (101, 1, 1, 2, 1, 3, 0, null), (102, 1, 1, 2, 1, 3, 1, 5)")},
+                 {{"ID_RECEPCAO_PRODUTO", 6}}, BoxKind::Error,
+                 QStringLiteral("Operação não Permitida! Esta O.P já possui uma Matéria-Prima com a Ordem de Recebimento"
+                                " ( 5 ), divergente da que esta inserindo!")},
         PostCase{"a traced item with nothing left to produce",
                  {QStringLiteral("update valto_pcp.linha_producao set obriga_ordem_recebimento_op = 1"),
                   QStringLiteral("insert into valto_ven.recepcao_produto (id_recepcao_produto, codigo_empresa,"
@@ -323,6 +344,70 @@ TEST_F(RawMaterial, ADivergentReceivingOrderIsRefusedAndNotKept)
     });
     EXPECT_EQ(stored("select id_recepcao_produto from valto_pcp.ordem_producao where id_ordem_producao = 101"),
               QStringLiteral("5"));
+}
+
+// What another line of the order holds refuses only what the rules compare:
+// the slaughter lot the line is posted with, a receiving order that is there.
+TEST_F(RawMaterial, APostConflictsWithOtherLinesOnlyThroughWhatTheyHold)
+{
+    run("update valto_pcp.parametros set imprime_lote_abate_testeira = 1");
+    run("update valto_pcp.linha_producao set obriga_ordem_recebimento_op = 1");
+    run("insert into valto_ven.recepcao_produto (id_recepcao_produto, codigo_empresa) values (5, 1)");
+    run("insert into valto_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao)"
+        " values (1, 1, 20)");
+    run("insert into valto_pec.lote_abate (id_lote_abate, codigo_empresa, data, numero_lote, id_ordem_compra_gado)"
+        " values (1, 1, valto.sysdate()::date - 1, 7, 1), (2, 1, valto.sysdate()::date - 1, 8, 1)");
+    // Line 100 of lot 7; line 101, without a receiving order, of product P2 and lot 7.
+    run("update valto_pcp.ordem_producao set id_linha_producao_abate = 20, id_lote_abate = 1, id_recepcao_produto = 5");
+    run("insert into valto_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, sequencial_produto,"
+        " quantidade, id_procedencia, sobra, id_linha_producao_abate, id_lote_abate)"
+        " values (101, 1, 1, 2, 1, 3, 0, 20, 1)");
+    onOrder([&](Detail& detail) {
+        pcp::db::Dataset& line = *detail.Q_MateriaPrima;
+        ASSERT_TRUE(line.locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {100}));
+        line.edit();
+        setField(line, "CODIGO_PRODUTO", QStringLiteral("P2"));
+        setField(line, "NUMERO_LOTE", 8);
+        EXPECT_NO_THROW(line.post());
+        EXPECT_EQ(line.state(), pcp::db::DatasetState::Browse);
+    });
+    EXPECT_EQ(stored("select concat_ws(':', sequencial_produto, id_lote_abate, id_recepcao_produto)"
+                     " from valto_pcp.ordem_producao where id_ordem_producao = 100"),
+              QStringLiteral("2:2:5"));
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'\n').toStdString();
+}
+
+// A line shows its slaughter lot by the lot's farmer and destination, and the
+// editor describes a typed lot number the same way when the field is left.
+TEST_F(RawMaterial, TheSlaughterLotIsDescribedByItsFarmerAndDestination)
+{
+    run("insert into valto_pec.pecuarista (id_pecuarista, nome) values (42, 'João')");
+    run("insert into valto_pec.destino_abate (id_destino_abate, sigla, descricao) values (3, 'UE', 'União Europeia')");
+    run("insert into valto_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao,"
+        " id_pecuarista) values (1, 1, 20, 42)");
+    run("insert into valto_pec.lote_abate (id_lote_abate, codigo_empresa, data, numero_lote, id_ordem_compra_gado,"
+        " id_destino_abate) values (1, 1, valto.sysdate()::date - 1, 7, 1, 3), (2, 1, valto.sysdate()::date - 1, 8, 1, null)");
+    run("update valto_pcp.ordem_producao set id_linha_producao_abate = 20, id_lote_abate = 1");
+    onOrder([&](Detail& detail) {
+        pcp::db::Dataset& line = *detail.Q_MateriaPrima;
+        ASSERT_TRUE(line.locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {100}));
+        EXPECT_EQ(field(line, "DESCRICAO_LOTE_ABATE").toString(), QStringLiteral(" Fornecedor: 42-JoãoProcedência: UE"));
+        messages.queueModal([&](QWidget& window) {
+            auto& editor = dynamic_cast<Editor&>(window);
+            editor.show();
+            setField(line, "NUMERO_LOTE", 8);
+            pcp::module::runGuarded([&] { editor.DBEditLoteAbateExit(); });
+            EXPECT_EQ(field(line, "DESCRICAO_LOTE_ABATE").toString(), QStringLiteral(" Fornecedor: 42-João"));
+            setField(line, "NUMERO_LOTE", 9);
+            pcp::module::runGuarded([&] { editor.DBEditLoteAbateExit(); });
+            EXPECT_TRUE(field(line, "DESCRICAO_LOTE_ABATE").isNull()) << "no such lot";
+            messages.queueAnswer(Answer::No); // "save the changes?"
+            editor.B_Sair->click();
+            return 0;
+        });
+        detail.b_modificaMateria->click();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 TEST_F(RawMaterial, AStoredSlaughterDateGoesToEveryItemWithItsTraceability)

@@ -2,12 +2,15 @@
 
 #include "order/TF_ProgramacaoOrdemProducaoDetalheEncerramento.h"
 #include "order/TF_ProgramacaoOrdemProducaoDetalheEncerrar.h"
+#include "order/order_ending.h"
+#include "order/partial_endings.h"
 
 #include "db/dataset.h"
 
 #include "consumption/TF_ConsumoInsumosOrdemProducaoDetalhe.h"
 
 #include "support/failure_injection.h"
+#include "support/workstation_zone.h"
 
 #include <QDateEdit>
 #include <QRadioButton>
@@ -367,6 +370,68 @@ TEST_F(ProductionEnding, PartialEndingsGoOnTheLastDayOfAMonthAndOnlyTheNewestIsD
     EXPECT_EQ(stored("select string_agg(tipo_encerramento || data_encerramento::date, ' ')"
                      " from valto_pcp.tabela_pcp_encerramento"),
               QStringLiteral("E%1").arg(previousMonthEnd.toString(Qt::ISODate)));
+}
+
+// Recording or deleting a partial ending needs the right to end orders, as
+// the final ending does.
+TEST_F(ProductionEnding, WithoutTheEndingRightNoPartialEndingIsRecordedOrDeleted)
+{
+    run("update valto_pcp.linha_producao set permite_fechar_op_elaboracao = 1");
+    run("update valto_rh.funcionario set encerrar_ordem_producao = 0");
+    const QDate firstOfMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const struct {
+        const char* action;
+        const char* closed; // the closing of the existing ending row, SQL
+    } cases[] = {{"record", "valto.sysdate()"}, {"delete", "null"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        run("delete from valto_pcp.tabela_pcp_encerramento");
+        run(QStringLiteral("insert into valto_pcp.tabela_pcp_encerramento (id_tabela_pcp, tipo_encerramento,"
+                           " data_encerramento, data_fechamento) values (1, 'E', '%1', %2)")
+                .arg(firstOfMonth.addDays(-1).toString(Qt::ISODate), QLatin1String(c.closed)));
+        const QString before = everything();
+        onOrder([&](Detail& detail) {
+            messages.queueModal([&](QWidget& window) {
+                auto& dialog = dynamic_cast<TF_ProgramacaoOrdemProducaoDetalheEncerrar&>(window);
+                dialog.show();
+                messages.queueAnswer(Answer::Yes);
+                if (QLatin1String(c.action) == QLatin1String("record")) {
+                    dialog.rbEmElaboracao->setChecked(true);
+                    dialog.edtDataEncerramento->setDate(firstOfMonth.addMonths(1).addDays(-1));
+                    dialog.btnEncerrar->click();
+                } else {
+                    dialog.btnExcluir->click();
+                }
+                EXPECT_EQ(boxes().last(), QStringLiteral("Não é possivel Encerrar/Reativar esta Ordem de Produção! "
+                                                         "Funcionário sem permissão, verifique o Cadastro do "
+                                                         "Funcionário."));
+                return 0;
+            });
+            detail.b_EncerrarFechamento->click();
+        });
+        EXPECT_EQ(everything(), before);
+    }
+}
+
+// The day an order ends on is stored at its midnight whatever the
+// workstation's zone, also where daylight saving skips that midnight.
+TEST_F(ProductionEnding, EndingDaysAreStoredAtMidnightInEveryWorkstationZone)
+{
+    pcp::db::Session& session = dataModule.Database1();
+    for (const char* zone : pcp::test::workstationZones) {
+        const pcp::test::WorkstationZone workstation(zone);
+        for (const QDate& day : {QDate(2024, 9, 8), QDate(2018, 11, 4)}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(zone), day.toString(Qt::ISODate)).toStdString());
+            run("delete from valto_pcp.tabela_pcp_encerramento");
+            run("update valto_pcp.tabela_pcp set situacao = 'A', data_encerramento = null");
+            pcp::order::storeEnding(session, pcp::order::EndingAction::End, pcp::order::readEndingFacts(session, 1),
+                                    day);
+            pcp::order::recordPartialEnding(session, 1, QLatin1Char('F'), day);
+            EXPECT_EQ(stored("select concat_ws(' / ', t.data_encerramento, e.data_encerramento)"
+                             "  from valto_pcp.tabela_pcp t join valto_pcp.tabela_pcp_encerramento e using (id_tabela_pcp)"),
+                      QStringLiteral("%1 00:00:00 / %1 00:00:00").arg(day.toString(Qt::ISODate)));
+        }
+    }
 }
 
 TEST_F(ProductionEnding, ARefusedFinalEndingFromTheDialogLeavesNoFinalRow)

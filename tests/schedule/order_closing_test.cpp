@@ -160,7 +160,8 @@ TEST_F(OrderClosing, TheDetailScreenClosesAndReopensItsOrder)
         messages.queueAnswer(Answer::Yes);
         detail.B_Fechar->click();
         EXPECT_EQ(messages.shown().last().kind, BoxKind::Error);
-        EXPECT_EQ(shownTexts().last(), QStringLiteral("Erro: Erro ao comunicar com o WebHooks \r500 : fora do ar"));
+        EXPECT_EQ(shownTexts().last(),
+                  QStringLiteral(R"(Erro: Erro ao comunicar com o WebHooks )" "\r" R"({"status":"Erro","message":"fora do ar"})"));
         EXPECT_EQ(closeState(1), QStringLiteral("f//10/0"));
         EXPECT_EQ(detail.B_Fechar->text(), QStringLiteral("&Fechar"));
 
@@ -171,7 +172,8 @@ TEST_F(OrderClosing, TheDetailScreenClosesAndReopensItsOrder)
         peer.queueAnswer({500, R"({"status":"Erro","message":"fora do ar"})"});
         messages.queueAnswer(Answer::Yes);
         const QStringList errors = errorsOf([&] { detail.B_Fechar->click(); });
-        EXPECT_EQ(errors, QStringList{QStringLiteral("Erro ao comunicar com o WebHooks \r500 : fora do ar")});
+        EXPECT_EQ(errors, QStringList{QStringLiteral(R"(Erro ao comunicar com o WebHooks )" "\r"
+                                                     R"({"status":"Erro","message":"fora do ar"})")});
         EXPECT_EQ(closeState(1), QStringLiteral("t/t/8/1"));
         EXPECT_EQ(detail.B_Fechar->text(), QStringLiteral("&Reabrir"));
         EXPECT_FALSE(detail.Q_Status->fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull());
@@ -323,6 +325,21 @@ TEST_F(OrderClosing, TheCloseRefusesWhatTheOrderNoLongerAllows)
         exec("update valto_pcp.linha_producao set permite_fechar_op_elaboracao = 0;"
             "update valto_pcp.tabela_pcp set situacao = 'C', data_fechamento = null, usuario_fechamento = null");
     }
+    EXPECT_TRUE(peer.requests().isEmpty());
+}
+
+// An order deleted since the list was read is told as any row another user
+// changed, in the user's language.
+TEST_F(OrderClosing, AnOrderDeletedMeanwhileIsToldAsChangedByAnotherUser)
+{
+    TF_ProgramacaoOrdemProducao screen;
+    openWithTicked(screen, {1});
+    exec("delete from valto_pcp.item_tabela_pcp_insumo where id_tabela_pcp = 1;"
+        "delete from valto_pcp.item_tabela_pcp where id_tabela_pcp = 1;"
+        "delete from valto_pcp.tabela_pcp where id_tabela_pcp = 1");
+    messages.queueAnswer(Answer::Yes);
+    EXPECT_EQ(errorsOf([&] { screen.b_fechar->click(); }),
+              QStringList{QStringLiteral("O registro foi alterado ou excluído por outro usuário.")});
     EXPECT_TRUE(peer.requests().isEmpty());
 }
 
@@ -536,9 +553,13 @@ TEST_F(OrderClosing, WebServiceFailuresRollTheCloseBack)
         const char* log;
     };
     const Case cases[] = {
-        {"server error", {500, R"({"status":"Erro","message":"fora do ar"})"}, "500 : fora do ar",
+        {"server error", {500, R"({"status":"Erro","message":"fora do ar"})"}, R"({"status":"Erro","message":"fora do ar"})",
          "Integração Pendente (Servidor)"},
-        {"malformed", {200, R"({"status":"OK","message")"}, R"({"status":"OK","message")", "Integração Concluida"},
+        {"route missing", {404, "Rota inexistente"}, "Rota inexistente", "Integração Pendente (Cliente)"},
+        {"malformed", {200, R"({"status":"OK","message")"},
+         "Atenção Json fora do padrão esperado pelo Tellurio ERP! Campos esperados: status e message, por favor "
+         "verifique!",
+         "Integração Pendente (Cliente)"},
         {"refused by the service", {200, R"({"status":"ERRO","message":"OP sem custo"})"}, "OP sem custo",
          "Integração Concluida;Integração Pendente (Cliente)"},
         {"silent", {200, "", true}, nullptr, "Integração Pendente (Cliente)"},

@@ -338,6 +338,25 @@ TEST_F(OrderEnding, BoxSamplesAreTheFirstLastAndSpreadBoxesAndAPendingCollection
     EXPECT_EQ(state(1), QStringLiteral("C %1 00").arg(today()));
 }
 
+TEST_F(OrderEnding, APendingCollectionStopsTheWalkOverTheTickedOrdersAtTheFirstOrder)
+{
+    addOrder(1, 1);
+    addOrder(2, 1);
+    sampledBoxes(1, 7, 1, 0, 0, 0, 60, {10, 10});
+    sampledBoxes(2, 8, 1, 0, 0, 0, 60, {10, 10});
+    TF_ProgramacaoOrdemProducao screen;
+    show(screen);
+    endTicked(screen, {1, 2});
+    const auto pending = box(BoxKind::Error, QStringLiteral("ATENÇÃO! Operação não permitida! Coleta de Amostras "
+                                                            "pendentes, verifique o cadastro de Lotes de Separação"));
+    EXPECT_EQ(messages.shown().count(pending), 1);
+    EXPECT_EQ(samples(7), QStringLiteral("1 I"));
+    EXPECT_EQ(stored("select count(*) from valto_pcp.pre_etiqueta where id_lote_separacao = 8 and amostra = 'S'"),
+              QStringLiteral("0"))
+        << "the second order's boxes were not looked at";
+    EXPECT_EQ(state(1) + " / " + state(2), QStringLiteral("A - 00 / A - 00"));
+}
+
 TEST_F(OrderEnding, ALotWithOneSpreadBoxOnlyGetsNoSpreadBoxInsteadOfADivisionByZero)
 {
     addOrder(1, 1);
