@@ -506,8 +506,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     framework::DBCheckBox* boxes[] = {chkTurno1, chkTurno2, chkTurno3, chkTurno4};
     for (int shift = 0; shift < 4; ++shift)
         boxes[shift]->setText(text(shiftCaptions[shift]));
-    B_Fechar->setToolTip(text(FecharHint));
-    b_encerrarOpTendal->setToolTip(text(FecharHint));
+    B_Fechar->setToolTip(closingHint());
+    b_encerrarOpTendal->setToolTip(closingHint());
     setTwoWayCaptions();
     // Only the captions: a new language must not choose the operation again.
     setOperationCaptions();

@@ -38,7 +38,6 @@ inline const char* const ReclassificacaoItem = QT_TRANSLATE_NOOP("pcp::order::TF
 
 inline const char* const PausarCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "&Pausar");
 inline const char* const ReativarCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "&Reativar Produção");
-inline const char* const FecharHint = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Fechar Ordem de Produção");
 inline const char* const EncerrarProducaoCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "&Encerrar Produção");
 inline const char* const LiberarOpCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "&Liberar OP");
 inline const char* const LiberarOpHint = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Liberar a OP para a Produção");
