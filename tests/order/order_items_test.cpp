@@ -320,12 +320,22 @@ TEST_F(OrderItems, TheSalesOrderMustBeDistributedPrepaidAndNotOverplanned)
                         " Adiantamento pago não corresponde aos 30% conforme condição de pagamento! Valor Adiantamento"
                         " Calculado R$270,00 Valor Adiantamento Pago R$100,00")},
         {"advance paid", 3, 30, {}, BoxKind::Information, {}},
+        {"more than the counter-mark", 3, 1234.5,
+         QStringLiteral("insert into valto_ven.ordem_venda_contra_marca values (1, 2, 'CM');"
+                        "insert into valto_ven.ordem_venda_contra_marca_item values (1, 1, 1, 1000.5);"
+                        "update valto_pcp.item_tabela_pcp set id_ov_contra_marca_item = 1 where id_item_tabela_pcp = 3;"
+                        "update valto_fin.ordem_pagamento_item set valor_vinculado = 5000"),
+         BoxKind::Error,
+         QStringLiteral("Atenção! A Soma dos Itens a Produzir 1234,50 Kg, não pode ser maior que 1000,50 Kg Informado"
+                        " na contra marca! ")},
     };
     onDetail(1, [&](Detail& detail) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            if (!c.setup.isEmpty())
+            if (!c.setup.isEmpty()) {
                 run(c.setup);
+                Detail::AtualizaMantendoPosicao(*detail.Q_ItemTabelaPCP);
+            }
             editItem(detail, c.item, "QUANTIDADE_PRODUZIR", c.quantity);
             const qsizetype boxes = messages.shown().size();
             if (c.message.isEmpty()) {
@@ -418,6 +428,7 @@ TEST_F(OrderItems, TheBoxTareOfTheSelectedItemsIsSetOrCleared)
     };
     const Case cases[] = {
         {"a typed tare", "1.234,567", false, "1234.567 0.5 1234.567"},
+        {"a tare typed with a decimal point", "0.450", false, "0.450 0.5 0.450"},
         {"cleared", "", true, "null 0.5 null"},
     };
     for (const Case& c : cases) {
@@ -431,6 +442,10 @@ TEST_F(OrderItems, TheBoxTareOfTheSelectedItemsIsSetOrCleared)
                 if (c.clear)
                     dialog.ckbLimparConteudo->click();
                 EXPECT_EQ(dialog.edtTara->isReadOnly(), c.clear);
+                messages.queueAnswer(pcp::module::MessageService::Answer::Cancel);
+                dialog.B_Confirmar->click();
+                EXPECT_EQ(messages.shown().last().kind, BoxKind::OkCancel);
+                EXPECT_TRUE(dialog.isVisible()) << "Cancel in the question keeps the dialog open";
                 messages.queueAnswer(pcp::module::MessageService::Answer::Yes);
                 dialog.B_Confirmar->click();
                 return dialog.result();
