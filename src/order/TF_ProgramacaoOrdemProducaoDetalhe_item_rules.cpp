@@ -382,7 +382,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPBeforePost()
         const QString lotOperation = operation == QLatin1String("P")   ? QStringLiteral("PR")
                                      : operation == QLatin1String("R") ? QStringLiteral("RP")
                                                                        : QStringLiteral("RC");
-        db::Dataset& lot = reopenLot(lineFlag("CODIGO_EMPRESA"), item("NUMERO_LOTE"), QString());
+        // A number the plant gave to lots of several operations is the order's operation's lot.
+        db::Dataset& lot = reopenLot(lineFlag("CODIGO_EMPRESA"), item("NUMERO_LOTE"), lotOperation);
         if (currentValue(lot, "OPERACAO").toString() != lotOperation) {
             const char* message = operation == QLatin1String("P")   ? LoteProducao
                                   : operation == QLatin1String("R") ? LoteReprocesso

@@ -164,6 +164,31 @@ protected:
 
     QString lastText() const { return messages.shown().isEmpty() ? QString() : messages.shown().last().text; }
 
+    // Opens the editor on item `id` of order 1, runs `act` on it and leaves without saving.
+    void inEditor(int id, const std::function<void(Detail&, Editor&)>& act)
+    {
+        onDetail(1, [&](Detail& detail) {
+            ASSERT_TRUE(detail.Q_ItemTabelaPCP->locate({QStringLiteral("ID_ITEM_TABELA_PCP")}, {id}));
+            messages.queueModal([&](QWidget& window) {
+                auto& editor = dynamic_cast<Editor&>(window);
+                editor.show();
+                act(detail, editor);
+                messages.queueAnswer(pcp::module::MessageService::Answer::No);
+                editor.B_Sair->click();
+                return 0;
+            });
+            detail.b_modificaItemClick();
+        });
+    }
+
+    // Brings the editor's tab that holds `field` to the front.
+    static void bringForward(QWidget* field)
+    {
+        for (QWidget* page = field; page->parentWidget(); page = page->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(page);
+    }
+
     const bool applicationReady = [] { pcp::test::ensureApplication(); return true; }();
     pcp::test::TestDatabase db;
     pcp::module::TDataModule_Library dataModule{QString()};
@@ -457,6 +482,83 @@ TEST_F(OrderItems, TheBoxTareOfTheSelectedItemsIsSetOrCleared)
                          "  from valto_pcp.item_tabela_pcp"),
                   QString::fromLatin1(c.stored));
     }
+}
+
+TEST_F(OrderItems, AnInactiveLayoutStaysWithItsMessageAndTheFocusBackInItsField)
+{
+    run("insert into valto_ven.layout_exp (id_layout_exp, descricao, ativo) values (8, 'Antigo', 0)");
+    addItem(1, 1);
+    const struct {
+        const char* field;
+        pcp::framework::DBEdit* Editor::*edit;
+    } cases[] = {{"ID_LAYOUT_EXP", &Editor::DBEdit3}, {"ID_LAYOUT_EXP_SECUNDARIO", &Editor::edtLayoutEtiquetaSecundaria}};
+    inEditor(1, [&](Detail& detail, Editor& editor) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.field);
+            pcp::framework::DBEdit* edit = editor.*c.edit;
+            bringForward(edit);
+            ASSERT_TRUE(edit->isEnabled());
+            ASSERT_NE(editor.focusWidget(), edit);
+            pcp::db::Field& layout = detail.Q_ItemTabelaPCP->fieldByName(QString::fromLatin1(c.field));
+            layout.setValue(8);
+            edit->onExit();
+            EXPECT_EQ(messages.shown().last().kind, BoxKind::Error);
+            EXPECT_EQ(lastText(), QStringLiteral("O Layout (8) encontra-se inativo! Por favor, verifique! "));
+            EXPECT_EQ(editor.focusWidget(), edit);
+            EXPECT_EQ(layout.value().toInt(), 8) << "the value stays";
+            editor.DBEdit4->setFocus();
+        }
+    });
+}
+
+TEST_F(OrderItems, AnotherChamberLeavesTheItemWithoutTheOldChambersAddress)
+{
+    run("insert into valto_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) values (1, 1, 'PA')");
+    run("insert into valto_mat.camara (id_camara, codigo_camara, descricao) values (1, 'C1', 'Câmara 1'),"
+        " (2, 'C2', 'Câmara 2')");
+    run("insert into valto_mat.endereco_almoxarifado (id_endereco_almoxarifado, codigo_almoxarifado, id_camara, descricao,"
+        " busca) values (1, 1, 1, 'Rua A', 'A1'), (2, 1, 2, 'Rua B', 'B1')");
+    addItem(1, 1, 1, QStringLiteral("id_endereco_almoxarifado = 1, enderecar_automaticamente = 1"));
+    const struct {
+        const char* chamber;
+        QVariant address;
+        QVariant code;
+    } cases[] = {{"C1", 1, QStringLiteral("A1")}, {"C2", QVariant(), QVariant()}};
+    inEditor(1, [&](Detail& detail, Editor& editor) {
+        pcp::db::Dataset& items = *detail.Q_ItemTabelaPCP;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.chamber);
+            items.fieldByName(QStringLiteral("CODIGO_CAMARA")).setValue(QString::fromLatin1(c.chamber));
+            editor.DBEdit_Camara->onExit();
+            EXPECT_EQ(items.fieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).value().toString(),
+                      c.address.toString());
+            EXPECT_EQ(items.fieldByName(QStringLiteral("CODIGO_ENDERECO")).value(), c.code);
+        }
+    });
+}
+
+TEST_F(OrderItems, ALotNumberOfSeveralOperationsIsTheLotOfTheOrdersOperation)
+{
+    run("insert into valto_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao, codigo_empresa, operacao)"
+        " values (5, '05', 'Reprocesso', 1, 'RP'), (6, '05', 'Produção', 1, 'PR')");
+    addItem(1, 1);
+    onDetail(1, [&](Detail& detail) {
+        messages.queueModal([&](QWidget& window) {
+            auto& editor = dynamic_cast<Editor&>(window);
+            editor.show();
+            detail.Q_ItemTabelaPCP->fieldByName(QStringLiteral("NUMERO_LOTE")).setValue(QStringLiteral("05"));
+            editor.DBEdit1->onExit();
+            editor.B_Grava->click();
+            if (editor.isVisible()) {
+                messages.queueAnswer(pcp::module::MessageService::Answer::No);
+                editor.B_Sair->click();
+            }
+            return 0;
+        });
+        detail.b_modificaItemClick();
+    });
+    EXPECT_EQ(messages.shown().size(), 1) << "only the editor: " << lastText().toStdString();
+    EXPECT_EQ(stored("select id_parametro_lote from valto_pcp.item_tabela_pcp"), QStringLiteral("6"));
 }
 
 TEST_F(OrderItems, AChangedLabelRegistrationLeavesAnAuditRow)

@@ -325,6 +325,22 @@ TEST_F(RawMaterial, ADivergentReceivingOrderIsRefusedAndNotKept)
               QStringLiteral("5"));
 }
 
+TEST_F(RawMaterial, ALotNumberOfSeveralOperationsIsTheLotOfTheOrdersOperation)
+{
+    run("insert into valto_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao, codigo_empresa, operacao)"
+        " values (5, '05', 'Reprocesso', 1, 'RP'), (6, '05', 'Produção', 1, 'PR')");
+    onOrder([&](Detail& detail) {
+        pcp::db::Dataset& line = *detail.Q_MateriaPrima;
+        ASSERT_TRUE(line.locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {100}));
+        line.edit();
+        setField(line, "NUMERO_LOTE_PRODUCAO", QStringLiteral("05"));
+        line.post();
+    });
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored("select id_parametro_lote from valto_pcp.ordem_producao where id_ordem_producao = 100"),
+              QStringLiteral("6"));
+}
+
 TEST_F(RawMaterial, AStoredSlaughterDateGoesToEveryItemWithItsTraceability)
 {
     addItem(1);
