@@ -95,6 +95,11 @@ inline const char* const DataEtiquetaProducaoTitle =
 inline const char* const EntradaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Entrada");
 inline const char* const SequenciaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Sequência");
 inline const char* const PecuaristaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Pecuarista");
+inline const char* const CurralTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Curral");
+inline const char* const OrdemCompraTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "O.C.");
+inline const char* const DestinoTitle = DestinoTab;
+inline const char* const PrevisaoInicioTitle =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Previsão Início");
 inline const char* const DocumentoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Documento");
 inline const char* const EmissaoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Emissão");
 inline const char* const RazaoSocialTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Razão Social");
