@@ -1,3 +1,4 @@
+#include "lookup_opening.h"
 #include "order_screen_fixture.h"
 
 #include "order/TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte.h"
@@ -170,4 +171,32 @@ TEST_F(MixOfCuts, AZeroQuantityRemovesAMixAndAnEmptySlaughterDateKeepsTheOneStor
                      " ' ' order by id_mix_corte) from valto_pcp.item_tabela_pcp_mix"),
               QStringLiteral("1:800 2026-03-01"));
     EXPECT_EQ(items(), QStringLiteral("1/1:480 1/2:320 /4:7"));
+}
+
+TEST_F(MixOfCuts, TheLotAndOriginLookupsShowTheirSearchPanel)
+{
+    const struct {
+        const char* what;
+        QToolButton* MixDialog::*button;
+        const char* field;
+        const char* operatorName;
+    } cases[] = {{"lot", &MixDialog::b_lote, "Descrição", "Contendo"},
+                 {"origin", &MixDialog::b_procedencia, "Código", "Iniciado"}};
+    onOrder([&](Detail& detail) {
+        messages.queueModal([&](QWidget& window) {
+            auto& dialog = dynamic_cast<MixDialog&>(window);
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.what);
+                LookupOpening opening;
+                opening.expectNext(messages, *lookup);
+                (dialog.*c.button)->click();
+                EXPECT_EQ(opening.field, QString::fromUtf8(c.field));
+                EXPECT_EQ(opening.operatorName, QString::fromLatin1(c.operatorName));
+                EXPECT_TRUE(opening.searchPanel);
+                EXPECT_TRUE(opening.searchRan);
+            }
+            return int(QDialog::Rejected);
+        });
+        detail.SpeedButton4->click();
+    });
 }

@@ -1,3 +1,5 @@
+#include "lookup_opening.h"
+
 #include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "order/TF_ProgramacaoOrdemProducaoDetalheInsumos.h"
 
@@ -461,6 +463,34 @@ TEST_F(OrderInputs, ANewInputIsBoundToTheNewestEndingOfItsOwnOrder)
         pcp::module::runGuarded([&] { detail.b_adicionarInsumoClick(); });
     });
     EXPECT_EQ(inputs(2), QStringLiteral("201 F 10/10 92, 204 F 20/20 92, 302 M 0/0 92"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(OrderInputs, TheProductAndMaterialLookupsSearchTheDescriptionForWhatItContains)
+{
+    using InputDialog = pcp::order::TF_ProgramacaoOrdemProducaoDetalheInsumos;
+    const struct {
+        const char* what;
+        QToolButton* InputDialog::*button;
+    } cases[] = {{"product", &InputDialog::btnProduto}, {"material", &InputDialog::btnMaterial}};
+    onInputs(10, 1, [&](Detail& detail) {
+        messages.queueModal([&](QWidget& window) {
+            auto& dialog = dynamic_cast<InputDialog&>(window);
+            dialog.show();
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.what);
+                LookupOpening opening;
+                opening.expectNext(messages, *lookup);
+                (dialog.*c.button)->click();
+                EXPECT_EQ(opening.field, QStringLiteral("Descrição"));
+                EXPECT_EQ(opening.operatorName, QStringLiteral("Contendo"));
+                EXPECT_TRUE(opening.searchRan);
+            }
+            dialog.hide();
+            return 0;
+        });
+        pcp::module::runGuarded([&] { detail.b_adicionarInsumoClick(); });
+    });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,3 +1,4 @@
+#include "lookup_opening.h"
 #include "order_screen_fixture.h"
 
 #include "editors/TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual.h"
@@ -137,6 +138,27 @@ TEST_F(ManualWeighing, AnImpossibleWeightIsRefusedAndNothingIsWritten)
         }
     });
     EXPECT_EQ(stored("select count(*) from valto_pec.pesagem_desossa"), QStringLiteral("0"));
+}
+
+TEST_F(ManualWeighing, TheProductAndLotLookupsSearchTheDescriptionWithTheirOperators)
+{
+    const struct {
+        const char* what;
+        QToolButton* Dialog::*button;
+        const char* operatorName;
+    } cases[] = {{"product", &Dialog::btnProduto, "Contendo"}, {"lot", &Dialog::btnLote, "Iniciado"}};
+    weigh([&](Detail&, Dialog& dialog) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            LookupOpening opening;
+            opening.expectNext(messages, *lookup);
+            (dialog.*c.button)->click();
+            EXPECT_EQ(opening.field, QStringLiteral("Descrição"));
+            EXPECT_EQ(opening.operatorName, QString::fromLatin1(c.operatorName));
+            EXPECT_TRUE(opening.searchPanel);
+            EXPECT_TRUE(opening.searchRan);
+        }
+    });
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "lookup_opening.h"
 #include "order_screen_fixture.h"
 
 #include "editors/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
@@ -594,6 +595,29 @@ TEST_F(RawMaterial, AnEntryIsLinkedToALineOnce)
     EXPECT_EQ(stored("select pkg_erro.mensagem_erro('duplicate key value violates unique constraint"
                      " \"ordem_producao_terminal_uk\"')"),
               QStringLiteral("Este Terminal já está vinculado a esta Matéria-Prima."));
+}
+
+TEST_F(RawMaterial, TheReceivingOrderLookupListsTheReceivingDayAndEntryInvoice)
+{
+    run("update valto_pcp.linha_producao set obriga_ordem_recebimento_op = 1");
+    onOrder([&](Detail& detail) {
+        ASSERT_TRUE(detail.Q_MateriaPrima->locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {100}));
+        LookupOpening opening;
+        messages.queueModal([&](QWidget& window) {
+            auto& editor = dynamic_cast<Editor&>(window);
+            editor.show();
+            opening.expectNext(messages, *lookup);
+            editor.b_pesquisarecepcao->click();
+            return 0;
+        });
+        detail.b_modificaMateria->click();
+        EXPECT_EQ(opening.columns,
+                  QStringList({QStringLiteral("Recepção Produto"), QStringLiteral("Fornecedor"),
+                               QStringLiteral("Razão Social"), QStringLiteral("Data Recepção"),
+                               QStringLiteral("Nota Entrada"), QStringLiteral("Código Pecuarista"),
+                               QStringLiteral("Pecuarista"), QStringLiteral("Orgão Sanitário"),
+                               QStringLiteral("Certificado")}));
+    });
 }
 
 } // namespace
