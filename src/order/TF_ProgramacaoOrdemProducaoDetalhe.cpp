@@ -581,11 +581,12 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
     setClosingColumns();
     cxGridMixCorte->setColumns({column("ID_MIX_CORTE", CodigoTitle), column("DESCRICAO_MIX_CORTE", DescricaoTitle, 300),
                                 column("QUANTIDADE_PROGRAMADA", ProgramadoTitle)});
-    cxGridEscalaAbate->setColumns(
-        {column("SEQUENCIA", SequenciaTitle), column("NUMERO_LOTE", LoteTitle), column("CURRAL", CurralTitle, 120),
-         column("ID_ORDEM_COMPRA_GADO", OrdemCompraTitle), column("PECUARISTA", PecuaristaTitle, 240),
-         column("OBSERVACOES", raw_material_texts::ObservacaoColumn, 200), column("ESPECIE", EspecieTitle, 160), quantity,
-         column("RASTREADO", RastreadoTitle), column("SIGLA", DestinoTitle), column("PREVISAO_INICIO", PrevisaoInicioTitle, 130)});
+    cxGridEscalaAbate->setColumns({column("SEQUENCIA", SequenciaTitle), column("NUMERO_LOTE", LoteTitle),
+                                   column("CURRAL", CurralTitle, 120), column("ID_ORDEM_COMPRA_GADO", OrdemCompraTitle),
+                                   column("PECUARISTA", PecuaristaTitle, 240),
+                                   column("OBSERVACOES", raw_material_texts::ObservacaoColumn, 200),
+                                   column("ESPECIE", EspecieTitle, 160), quantity, column("RASTREADO", RastreadoTitle),
+                                   column("SIGLA", DestinoTitle), column("PREVISAO_INICIO", PrevisaoInicioTitle, 130)});
     setExternalProcessingColumns();
 }
 
