@@ -8,8 +8,12 @@
 #include "support/scripted_message_service.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 
 // How the next lookup opened: its columns, the search column and operator
 // chosen, whether the search panel shows and whether a search by a typed
@@ -41,3 +45,28 @@ struct LookupOpening {
         });
     }
 };
+
+// A lookup button and the search its lookup opens with.
+struct ExpectedLookup {
+    const char* what;
+    QToolButton* button;
+    const char* field;
+    const char* operatorName;
+};
+
+// Clicks each button: its lookup opens on that column and operator with the
+// search panel shown, and a search runs.
+inline void expectLookups(ScriptedMessageService& messages, pcp::framework::TF_PesquisaGlobal5& lookup,
+                          std::initializer_list<ExpectedLookup> lookups)
+{
+    for (const ExpectedLookup& expected : lookups) {
+        SCOPED_TRACE(expected.what);
+        LookupOpening opening;
+        opening.expectNext(messages, lookup);
+        expected.button->click();
+        EXPECT_EQ(opening.field, QString::fromUtf8(expected.field));
+        EXPECT_EQ(opening.operatorName, QString::fromUtf8(expected.operatorName));
+        EXPECT_TRUE(opening.searchPanel);
+        EXPECT_TRUE(opening.searchRan);
+    }
+}

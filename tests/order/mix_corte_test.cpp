@@ -175,26 +175,12 @@ TEST_F(MixOfCuts, AZeroQuantityRemovesAMixAndAnEmptySlaughterDateKeepsTheOneStor
 
 TEST_F(MixOfCuts, TheLotAndOriginLookupsShowTheirSearchPanel)
 {
-    const struct {
-        const char* what;
-        QToolButton* MixDialog::*button;
-        const char* field;
-        const char* operatorName;
-    } cases[] = {{"lot", &MixDialog::b_lote, "Descrição", "Contendo"},
-                 {"origin", &MixDialog::b_procedencia, "Código", "Iniciado"}};
     onOrder([&](Detail& detail) {
         messages.queueModal([&](QWidget& window) {
             auto& dialog = dynamic_cast<MixDialog&>(window);
-            for (const auto& c : cases) {
-                SCOPED_TRACE(c.what);
-                LookupOpening opening;
-                opening.expectNext(messages, *lookup);
-                (dialog.*c.button)->click();
-                EXPECT_EQ(opening.field, QString::fromUtf8(c.field));
-                EXPECT_EQ(opening.operatorName, QString::fromLatin1(c.operatorName));
-                EXPECT_TRUE(opening.searchPanel);
-                EXPECT_TRUE(opening.searchRan);
-            }
+            expectLookups(messages, *lookup,
+                          {{"lot", dialog.b_lote, "Descrição", "Contendo"},
+                           {"origin", dialog.b_procedencia, "Código", "Iniciado"}});
             return int(QDialog::Rejected);
         });
         detail.SpeedButton4->click();

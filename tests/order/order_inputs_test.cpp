@@ -468,24 +468,13 @@ TEST_F(OrderInputs, ANewInputIsBoundToTheNewestEndingOfItsOwnOrder)
 
 TEST_F(OrderInputs, TheProductAndMaterialLookupsSearchTheDescriptionForWhatItContains)
 {
-    using InputDialog = pcp::order::TF_ProgramacaoOrdemProducaoDetalheInsumos;
-    const struct {
-        const char* what;
-        QToolButton* InputDialog::*button;
-    } cases[] = {{"product", &InputDialog::btnProduto}, {"material", &InputDialog::btnMaterial}};
     onInputs(10, 1, [&](Detail& detail) {
         messages.queueModal([&](QWidget& window) {
-            auto& dialog = dynamic_cast<InputDialog&>(window);
+            auto& dialog = dynamic_cast<pcp::order::TF_ProgramacaoOrdemProducaoDetalheInsumos&>(window);
             dialog.show();
-            for (const auto& c : cases) {
-                SCOPED_TRACE(c.what);
-                LookupOpening opening;
-                opening.expectNext(messages, *lookup);
-                (dialog.*c.button)->click();
-                EXPECT_EQ(opening.field, QStringLiteral("Descrição"));
-                EXPECT_EQ(opening.operatorName, QStringLiteral("Contendo"));
-                EXPECT_TRUE(opening.searchRan);
-            }
+            expectLookups(messages, *lookup,
+                          {{"product", dialog.btnProduto, "Descrição", "Contendo"},
+                           {"material", dialog.btnMaterial, "Descrição", "Contendo"}});
             dialog.hide();
             return 0;
         });

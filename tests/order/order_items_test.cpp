@@ -181,6 +181,26 @@ protected:
         });
     }
 
+    // Opens the editor on the current item of order 1, lets `fill` change it
+    // and saves; a refused save is left without saving.
+    void saveInEditor(const std::function<void(Detail&, Editor&)>& fill)
+    {
+        onDetail(1, [&](Detail& detail) {
+            messages.queueModal([&](QWidget& window) {
+                auto& editor = dynamic_cast<Editor&>(window);
+                editor.show();
+                fill(detail, editor);
+                editor.B_Grava->click();
+                if (editor.isVisible()) {
+                    messages.queueAnswer(pcp::module::MessageService::Answer::No);
+                    editor.B_Sair->click();
+                }
+                return 0;
+            });
+            detail.b_modificaItemClick();
+        });
+    }
+
     // Brings the editor's tab that holds `field` to the front.
     static void bringForward(QWidget* field)
     {
@@ -542,20 +562,9 @@ TEST_F(OrderItems, ALotNumberOfSeveralOperationsIsTheLotOfTheOrdersOperation)
     run("insert into valto_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao, codigo_empresa, operacao)"
         " values (5, '05', 'Reprocesso', 1, 'RP'), (6, '05', 'Produção', 1, 'PR')");
     addItem(1, 1);
-    onDetail(1, [&](Detail& detail) {
-        messages.queueModal([&](QWidget& window) {
-            auto& editor = dynamic_cast<Editor&>(window);
-            editor.show();
-            detail.Q_ItemTabelaPCP->fieldByName(QStringLiteral("NUMERO_LOTE")).setValue(QStringLiteral("05"));
-            editor.DBEdit1->onExit();
-            editor.B_Grava->click();
-            if (editor.isVisible()) {
-                messages.queueAnswer(pcp::module::MessageService::Answer::No);
-                editor.B_Sair->click();
-            }
-            return 0;
-        });
-        detail.b_modificaItemClick();
+    saveInEditor([](Detail& detail, Editor& editor) {
+        detail.Q_ItemTabelaPCP->fieldByName(QStringLiteral("NUMERO_LOTE")).setValue(QStringLiteral("05"));
+        editor.DBEdit1->onExit();
     });
     EXPECT_EQ(messages.shown().size(), 1) << "only the editor: " << lastText().toStdString();
     EXPECT_EQ(stored("select id_parametro_lote from valto_pcp.item_tabela_pcp"), QStringLiteral("6"));
@@ -719,22 +728,11 @@ TEST_F(OrderItems, AProductChangedInTheEditorClearsTheStoredProductionOnlyWhenTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        onDetail(1, [&](Detail& detail) {
-            messages.queueModal([&](QWidget& window) {
-                auto& editor = dynamic_cast<Editor&>(window);
-                editor.show();
-                pcp::db::Dataset& items = *detail.Q_ItemTabelaPCP;
-                items.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QStringLiteral("P2"));
-                items.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(2);
-                items.fieldByName(QStringLiteral("ID_IDIOMA")).setValue(c.language);
-                editor.B_Grava->click();
-                if (editor.isVisible()) {
-                    messages.queueAnswer(pcp::module::MessageService::Answer::No);
-                    editor.B_Sair->click();
-                }
-                return 0;
-            });
-            detail.b_modificaItemClick();
+        saveInEditor([&](Detail& detail, Editor&) {
+            pcp::db::Dataset& items = *detail.Q_ItemTabelaPCP;
+            items.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QStringLiteral("P2"));
+            items.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(2);
+            items.fieldByName(QStringLiteral("ID_IDIOMA")).setValue(c.language);
         });
         EXPECT_EQ(stored("select sequencial_produto || ':' || coalesce(quantidade_produzida::text, 'null')"
                          "  from valto_pcp.item_tabela_pcp"),

@@ -142,22 +142,10 @@ TEST_F(ManualWeighing, AnImpossibleWeightIsRefusedAndNothingIsWritten)
 
 TEST_F(ManualWeighing, TheProductAndLotLookupsSearchTheDescriptionWithTheirOperators)
 {
-    const struct {
-        const char* what;
-        QToolButton* Dialog::*button;
-        const char* operatorName;
-    } cases[] = {{"product", &Dialog::btnProduto, "Contendo"}, {"lot", &Dialog::btnLote, "Iniciado"}};
     weigh([&](Detail&, Dialog& dialog) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.what);
-            LookupOpening opening;
-            opening.expectNext(messages, *lookup);
-            (dialog.*c.button)->click();
-            EXPECT_EQ(opening.field, QStringLiteral("Descrição"));
-            EXPECT_EQ(opening.operatorName, QString::fromLatin1(c.operatorName));
-            EXPECT_TRUE(opening.searchPanel);
-            EXPECT_TRUE(opening.searchRan);
-        }
+        expectLookups(messages, *lookup,
+                      {{"product", dialog.btnProduto, "Descrição", "Contendo"},
+                       {"lot", dialog.btnLote, "Descrição", "Iniciado"}});
     });
 }
 
