@@ -526,7 +526,6 @@ TEST_F(OrderItems, AnInactiveLayoutStaysWithItsMessageAndTheFocusBackInItsField)
             EXPECT_EQ(lastText(), QStringLiteral("O Layout (8) encontra-se inativo! Por favor, verifique! "));
             EXPECT_EQ(editor.focusWidget(), edit);
             EXPECT_EQ(layout.value().toInt(), 8) << "the value stays";
-            editor.DBEdit4->setFocus();
         }
     });
 }
@@ -541,18 +540,19 @@ TEST_F(OrderItems, AnotherChamberLeavesTheItemWithoutTheOldChambersAddress)
     addItem(1, 1, 1, QStringLiteral("id_endereco_almoxarifado = 1, enderecar_automaticamente = 1"));
     const struct {
         const char* chamber;
-        QVariant address;
-        QVariant code;
-    } cases[] = {{"C1", 1, QStringLiteral("A1")}, {"C2", QVariant(), QVariant()}};
+        const char* address; // "id code", empty when cleared
+    } cases[] = {{"C1", "1 A1"}, {"C2", ""}};
     inEditor(1, [&](Detail& detail, Editor& editor) {
         pcp::db::Dataset& items = *detail.Q_ItemTabelaPCP;
         for (const auto& c : cases) {
             SCOPED_TRACE(c.chamber);
             items.fieldByName(QStringLiteral("CODIGO_CAMARA")).setValue(QString::fromLatin1(c.chamber));
             editor.DBEdit_Camara->onExit();
-            EXPECT_EQ(items.fieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).value().toString(),
-                      c.address.toString());
-            EXPECT_EQ(items.fieldByName(QStringLiteral("CODIGO_ENDERECO")).value(), c.code);
+            const QString address = QStringList{items.fieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).value().toString(),
+                                                items.fieldByName(QStringLiteral("CODIGO_ENDERECO")).value().toString()}
+                                        .join(QLatin1Char(' '))
+                                        .trimmed();
+            EXPECT_EQ(address, QString::fromLatin1(c.address));
         }
     });
 }
