@@ -548,10 +548,11 @@ TEST_F(OrderItems, AnotherChamberLeavesTheItemWithoutTheOldChambersAddress)
             SCOPED_TRACE(c.chamber);
             items.fieldByName(QStringLiteral("CODIGO_CAMARA")).setValue(QString::fromLatin1(c.chamber));
             editor.DBEdit_Camara->onExit();
-            const QString address = QStringList{items.fieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).value().toString(),
-                                                items.fieldByName(QStringLiteral("CODIGO_ENDERECO")).value().toString()}
-                                        .join(QLatin1Char(' '))
-                                        .trimmed();
+            const QString address =
+                QStringList{items.fieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).value().toString(),
+                            items.fieldByName(QStringLiteral("CODIGO_ENDERECO")).value().toString()}
+                    .join(QLatin1Char(' '))
+                    .trimmed();
             EXPECT_EQ(address, QString::fromLatin1(c.address));
         }
     });
