@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QTcpServer>
 
 #include <algorithm>
