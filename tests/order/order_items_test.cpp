@@ -369,7 +369,8 @@ TEST_F(OrderItems, TheSalesOrderMustBeDistributedPrepaidAndNotOverplanned)
          QStringLiteral("insert into valto_ven.ordem_venda_contra_marca values (1, 2, 'CM');"
                         "insert into valto_ven.ordem_venda_contra_marca_item values (1, 1, 1, 1000.5);"
                         "update valto_pcp.item_tabela_pcp set id_ov_contra_marca_item = 1 where id_item_tabela_pcp = 3;"
-                        "update valto_fin.ordem_pagamento_item set valor_vinculado = 5000"),
+                        "update valto_fin.ordem_pagamento_item set valor_vinculado = 5000;"
+                        "update valto_ven.item_distribuicao_producao set quantidade = 5000 where id_ordem_venda = 2"),
          BoxKind::Error,
          QStringLiteral("Atenção! A Soma dos Itens a Produzir 1234,50 Kg, não pode ser maior que 1000,50 Kg Informado"
                         " na contra marca! ")},
@@ -378,7 +379,8 @@ TEST_F(OrderItems, TheSalesOrderMustBeDistributedPrepaidAndNotOverplanned)
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             if (!c.setup.isEmpty()) {
-                run(c.setup);
+                for (const QString& statement : c.setup.split(u';'))
+                    run(statement);
                 Detail::AtualizaMantendoPosicao(*detail.Q_ItemTabelaPCP);
             }
             editItem(detail, c.item, "QUANTIDADE_PRODUZIR", c.quantity);
@@ -567,7 +569,12 @@ TEST_F(OrderItems, ALotNumberOfSeveralOperationsIsTheLotOfTheOrdersOperation)
         detail.Q_ItemTabelaPCP->fieldByName(QStringLiteral("NUMERO_LOTE")).setValue(QStringLiteral("05"));
         editor.DBEdit1->onExit();
     });
-    EXPECT_EQ(messages.shown().size(), 1) << "only the editor: " << lastText().toStdString();
+    QStringList shown;
+    for (const ScriptedMessageService::ShownBox& box : messages.shown())
+        shown << box.text;
+    EXPECT_EQ(shown, QStringList({QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe"),
+                                  QStringLiteral("F_ProgramacaoOrdemProducaoDetalheItem")}))
+        << "no refusal";
     EXPECT_EQ(stored("select id_parametro_lote from valto_pcp.item_tabela_pcp"), QStringLiteral("6"));
 }
 
