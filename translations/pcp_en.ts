@@ -2056,6 +2056,10 @@ Valid format : DD/MM/YYYY</translation>
         <source>&amp;Reabrir Parcial</source>
         <translation>&amp;Reopen Partial</translation>
     </message>
+    <message>
+        <source>Fechar Ordem de Produção</source>
+        <translation>Close Production Order</translation>
+    </message>
 </context>
 <context>
     <name>pcp::order::OrderEnding</name>
@@ -2299,10 +2303,6 @@ Valid format : DD/MM/YYYY</translation>
     <message>
         <source>&amp;Reativar Produção</source>
         <translation>&amp;Reactivate Production</translation>
-    </message>
-    <message>
-        <source>Fechar Ordem de Produção</source>
-        <translation>Close Production Order</translation>
     </message>
     <message>
         <source>&amp;Encerrar Produção</source>
@@ -3445,6 +3445,18 @@ Give a production date on or after %1 (scheduling date minus %2 days)</translati
     <message>
         <source>Data Etiqueta / Produção</source>
         <translation>Label / Production Date</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Expected Start</translation>
     </message>
 </context>
 <context>

@@ -2056,6 +2056,10 @@ Formato válido : DD/MM/AAAA</translation>
         <source>&amp;Reabrir Parcial</source>
         <translation>&amp;Reabrir Parcial</translation>
     </message>
+    <message>
+        <source>Fechar Ordem de Produção</source>
+        <translation>Cerrar Orden de Producción</translation>
+    </message>
 </context>
 <context>
     <name>pcp::order::OrderEnding</name>
@@ -2299,10 +2303,6 @@ Formato válido : DD/MM/AAAA</translation>
     <message>
         <source>&amp;Reativar Produção</source>
         <translation>&amp;Reactivar Producción</translation>
-    </message>
-    <message>
-        <source>Fechar Ordem de Produção</source>
-        <translation>Cerrar Orden de Producción</translation>
     </message>
     <message>
         <source>&amp;Encerrar Produção</source>
@@ -3445,6 +3445,18 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
     <message>
         <source>Data Etiqueta / Produção</source>
         <translation>Fecha Etiqueta / Producción</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Corral</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>O.C.</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Inicio Previsto</translation>
     </message>
 </context>
 <context>

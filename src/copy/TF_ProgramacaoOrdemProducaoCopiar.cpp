@@ -223,12 +223,15 @@ void TF_ProgramacaoOrdemProducaoCopiar::FormShow()
 {
     cbxCopiarMateriaPrima->setChecked(true);
     setValue("ID_LINHA_PRODUCAO", request_.line);
-    EdLinhaProducaoExit();
+    // The dialog is set up whole before an unusable line is reported.
+    const bool lineUsable = lineApplied();
     AdrockDateTimeEdit1->setEnabled(!request_.productionDateIsScheduleDate);
     vDataProducaoIgualDataProgram = request_.productionDateIsScheduleDate;
     chkCopiarMaisDeUmaOPClick();
     if (!request_.severalOrigins)
         EdOrdemOrigemExit();
+    if (!lineUsable)
+        refuseLine();
 }
 
 // ---- origin
@@ -289,6 +292,12 @@ void TF_ProgramacaoOrdemProducaoCopiar::b_linhaClick()
 
 void TF_ProgramacaoOrdemProducaoCopiar::EdLinhaProducaoExit()
 {
+    if (!lineApplied())
+        refuseLine();
+}
+
+bool TF_ProgramacaoOrdemProducaoCopiar::lineApplied()
+{
     const QVariant line = value("ID_LINHA_PRODUCAO");
     const QVariant description =
         line.isNull() ? QVariant()
@@ -297,18 +306,24 @@ void TF_ProgramacaoOrdemProducaoCopiar::EdLinhaProducaoExit()
     lbDescricaoLinha->setText(description.toString());
     if (blank(description)) {
         setValue("ID_LINHA_PRODUCAO", QVariant());
-        EdLinhaProducao->setFocus(Qt::OtherFocusReason);
-        module::messages().information(text(LinhaInexistente), QString());
-        throw EAbort();
+        return false;
     }
     const QVariant sameDate =
         module::BuscaValor(usableLineTables, QStringLiteral("l.DATA_PRODUCAO_IGUAL_PROGRAM"),
                            QStringLiteral("l.id_linha_producao"), line, usableLineCondition);
     if (sameDate.isNull())
-        return;
+        return true;
     vDataProducaoIgualDataProgram = sameDate.toInt() == 1;
     AdrockDateTimeEdit3Exit();
     AdrockDateTimeEdit1->setEnabled(!vDataProducaoIgualDataProgram);
+    return true;
+}
+
+void TF_ProgramacaoOrdemProducaoCopiar::refuseLine()
+{
+    EdLinhaProducao->setFocus(Qt::OtherFocusReason);
+    module::messages().information(text(LinhaInexistente), QString());
+    throw EAbort();
 }
 
 // ---- dates and number of copies
@@ -367,10 +382,14 @@ void TF_ProgramacaoOrdemProducaoCopiar::SpeedButton2Click()
     if (!request_.severalOrigins) {
         EdOrdemOrigemExit();
         description = lbDescricaoOrdem->text();
-        // An order without a description is still an origin.
-        originGiven = !value("ORDEM_ORIGEM").isNull() && value("ORDEM_ORIGEM").toLongLong() != 0;
+        // An order without a description is still an origin; a number of no order is none.
+        const QVariant origin = value("ORDEM_ORIGEM");
+        originGiven = !origin.isNull()
+                      && !module::BuscaValor(QStringLiteral("valto_pcp.tabela_pcp"), QStringLiteral("id_tabela_pcp"),
+                                             QStringLiteral("id_tabela_pcp"), origin)
+                              .isNull();
         if (description.isEmpty())
-            description = value("ORDEM_ORIGEM").toString();
+            description = origin.toString();
     } else {
         description = listedOrigins();
         originGiven = !description.isEmpty();

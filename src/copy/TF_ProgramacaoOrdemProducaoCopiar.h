@@ -94,6 +94,9 @@ private:
     QVariant value(const char* field) const;
     void setValue(const char* field, const QVariant& value);
     void FormShow();
+    // The line's description and date rule; false (the field cleared) for a line the user may not use.
+    bool lineApplied();
+    [[noreturn]] void refuseLine();
     // The origins' numbers, comma separated (several origins).
     QString listedOrigins() const;
     QString originCondition() const;

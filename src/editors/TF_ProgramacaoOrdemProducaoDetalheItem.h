@@ -195,7 +195,8 @@ public:
     void DBEdit17Exit();
     void DBEdit1Exit();
     void DBEdit2Exit();
-    void layoutExit(const char* idField, const char* descriptionField, bool activeOnly, const char* inactiveMessage);
+    void layoutExit(const char* idField, const char* descriptionField, bool activeOnly, const char* inactiveMessage,
+                    framework::DBEdit* edit);
     void internalLayoutExit(const char* idField, const char* descriptionField, framework::DBEdit* edit);
     // A layout lookup (only active layouts, or all) for one of the layout fields.
     void layoutLookupFor(framework::DBEdit* edit, const char* idField, bool activeOnly);

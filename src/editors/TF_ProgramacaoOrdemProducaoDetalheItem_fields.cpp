@@ -102,13 +102,17 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::connectHandlers()
     DBEdit17->onExit = [this] { DBEdit17Exit(); };
     DBEdit1->onExit = [this] { DBEdit1Exit(); };
     DBEdit2->onExit = [this] { DBEdit2Exit(); };
-    DBEdit3->onExit = [this] { layoutExit("ID_LAYOUT_EXP", "DESCRICAO_LAYOUT", true, LayoutInativo); };
+    DBEdit3->onExit = [this] { layoutExit("ID_LAYOUT_EXP", "DESCRICAO_LAYOUT", true, LayoutInativo, DBEdit3); };
     edtLayoutEtiquetaSecundaria->onExit = [this] {
-        layoutExit("ID_LAYOUT_EXP_SECUNDARIO", "DESCRICAO_LAYOUT_SECUNDARIO", true, LayoutInativo);
+        layoutExit("ID_LAYOUT_EXP_SECUNDARIO", "DESCRICAO_LAYOUT_SECUNDARIO", true, LayoutInativo,
+                   edtLayoutEtiquetaSecundaria);
     };
-    DBEdit19->onExit = [this] { layoutExit("ID_LAYOUT_EXP_REPROCESSO", "DESCRICAO_LAYOUT_REPROCESSO", false, LayoutInativo); };
+    DBEdit19->onExit = [this] {
+        layoutExit("ID_LAYOUT_EXP_REPROCESSO", "DESCRICAO_LAYOUT_REPROCESSO", false, LayoutInativo, DBEdit19);
+    };
     edtLayoutEtiquetaPallet->onExit = [this] {
-        layoutExit("ID_LAYOUT_ETIQUETA_PALLET", "DESC_LAYOUT_ETQ_PALLET", false, LayoutPalletInativo);
+        layoutExit("ID_LAYOUT_ETIQUETA_PALLET", "DESC_LAYOUT_ETQ_PALLET", false, LayoutPalletInativo,
+                   edtLayoutEtiquetaPallet);
     };
     edtLayoutEtiquetaInterna->onExit = [this] {
         internalLayoutExit("ID_LAYOUT_ETQ_INTERNA", "DESCRICAO_LAYOUT_INTERNA", edtLayoutEtiquetaInterna);
@@ -203,7 +207,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::b_idiomaClick()
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheItem::layoutExit(const char* idField, const char* descriptionField, bool activeOnly,
-                                                       const char* inactiveMessage)
+                                                       const char* inactiveMessage, framework::DBEdit* edit)
 {
     const QVariant id = item(idField);
     if (id.isNull() || id.toString().trimmed().isEmpty()) {
@@ -213,9 +217,12 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::layoutExit(const char* idField, con
     const db::Result layout = db::scratchQuery(session(), item_sql::layoutDescription(false), {{QStringLiteral("ID"), id}});
     const bool active = layout.rowCount() > 0 && layout.value(0, 1).toInt() == 1;
     setItem(descriptionField, layout.rowCount() > 0 && (active || !activeOnly) ? layout.value(0, 0) : QVariant());
-    // The value stays: the message only warns.
-    if (!active)
+    // The value stays: the message only warns, and the field gets the focus back.
+    if (!active) {
         module::messages().error(text(inactiveMessage).arg(id.toString()), text(AtencaoTitle));
+        if (edit->isEnabled() && edit->isVisible())
+            edit->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheItem::internalLayoutExit(const char* idField, const char* descriptionField,
@@ -374,6 +381,16 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit_CamaraExit()
         for (const char* field : {"DESCRICAO_CAMARA", "ID_ENDERECO_ALMOXARIFADO", "CODIGO_ENDERECO", "DESCRICAO_ENDERECO"})
             setItem(field, QVariant());
         return;
+    }
+    // An address lies in one chamber: another chamber leaves the item without one, so that no rule
+    // checks, and no save keeps, the old chamber's address.
+    if (!item("ID_ENDERECO_ALMOXARIFADO").isNull()
+        && !db::scratchValue(session(), item_sql::addressInChamber(),
+                             {{QStringLiteral("ID_ENDERECO_ALMOXARIFADO"), item("ID_ENDERECO_ALMOXARIFADO")},
+                              {QStringLiteral("CODIGO_CAMARA"), item("CODIGO_CAMARA")}})
+                .toBool()) {
+        for (const char* field : {"ID_ENDERECO_ALMOXARIFADO", "CODIGO_ENDERECO", "DESCRICAO_ENDERECO"})
+            setItem(field, QVariant());
     }
     const db::Result chamber =
         db::scratchQuery(session(), item_sql::chamber(), {{QStringLiteral("CODIGO_CAMARA"), item("CODIGO_CAMARA")}});

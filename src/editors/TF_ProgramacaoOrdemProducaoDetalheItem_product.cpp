@@ -179,9 +179,12 @@ std::vector<TF_ProgramacaoOrdemProducaoDetalheItem::ProductLayout> TF_Programaca
 {
     return {
         {"ID_LAYOUT_EXP", "ID_LAYOUT_TEST_PADRAO", DBEdit3, b_layoutP,
-         [this] { layoutExit("ID_LAYOUT_EXP", "DESCRICAO_LAYOUT", true, LayoutInativo); }},
+         [this] { layoutExit("ID_LAYOUT_EXP", "DESCRICAO_LAYOUT", true, LayoutInativo, DBEdit3); }},
         {"ID_LAYOUT_EXP_SECUNDARIO", "ID_LAYOUT_TEST_SECUNDARIO", edtLayoutEtiquetaSecundaria, btnLayoutEtiquetaSecundaria,
-         [this] { layoutExit("ID_LAYOUT_EXP_SECUNDARIO", "DESCRICAO_LAYOUT_SECUNDARIO", true, LayoutInativo); }},
+         [this] {
+             layoutExit("ID_LAYOUT_EXP_SECUNDARIO", "DESCRICAO_LAYOUT_SECUNDARIO", true, LayoutInativo,
+                        edtLayoutEtiquetaSecundaria);
+         }},
         {"ID_LAYOUT_ETQ_INTERNA", "ID_LAYOUT_ETQ_INTERNA", edtLayoutEtiquetaInterna, btnLayoutEtiquetaInterna,
          [this] { internalLayoutExit("ID_LAYOUT_ETQ_INTERNA", "DESCRICAO_LAYOUT_INTERNA", edtLayoutEtiquetaInterna); }},
         {"ID_LAYOUT_ETQ_INTERNA_SEC", "ID_LAYOUT_ETQ_INTERNA_SEC", EdtLayoutEtiquetaInternaSecundaria,
@@ -190,7 +193,10 @@ std::vector<TF_ProgramacaoOrdemProducaoDetalheItem::ProductLayout> TF_Programaca
              internalLayoutExit("ID_LAYOUT_ETQ_INTERNA_SEC", "DESC_LAYOUT_ETQ_INTERNA_SEC", EdtLayoutEtiquetaInternaSecundaria);
          }},
         {"ID_LAYOUT_ETIQUETA_PALLET", "ID_LAYOUT_ETQ_PALLET", edtLayoutEtiquetaPallet, btnLayoutEtiquetaPallet,
-         [this] { layoutExit("ID_LAYOUT_ETIQUETA_PALLET", "DESC_LAYOUT_ETQ_PALLET", false, LayoutPalletInativo); }},
+         [this] {
+             layoutExit("ID_LAYOUT_ETIQUETA_PALLET", "DESC_LAYOUT_ETQ_PALLET", false, LayoutPalletInativo,
+                        edtLayoutEtiquetaPallet);
+         }},
     };
 }
 

@@ -227,7 +227,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual::btnProdutoClick()
                        " where exists (select 1 from valto_pcp.ordem_producao op"
                        "                where op.id_tabela_pcp = :ID_TABELA_PCP::bigint and coalesce(op.sobra, 0) = 0"
                        "                  and op.sequencial_produto = p.sequencial_produto)"),
-        1, 2, 1, framework::pgWordSearch, QString(), {{QStringLiteral("ID_TABELA_PCP"), host_.order("ID_TABELA_PCP")}});
+        1, 2, 3, framework::pgWordSearch, QString(), {{QStringLiteral("ID_TABELA_PCP"), host_.order("ID_TABELA_PCP")}});
     if (chosen.isNull())
         return;
     setWeighing("CODIGO_PRODUTO", chosen);
@@ -285,7 +285,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual::btnLoteClick()
                        "   and (:UTILIZA_RENDIMENTO::integer = 0"
                        "        or exists (select 1 from valto_pcp.familia_lote f where f.id_parametro_lote = l.id_parametro_lote"
                        "                    and f.id_familia = :ID_FAMILIA::bigint))"),
-        1, 2, 0, framework::pgWordSearch, QString(),
+        1, 2, 1, framework::pgWordSearch, QString(),
         {{QStringLiteral("CODIGO_EMPRESA"), host_.order("CODIGO_EMPRESA")},
          {QStringLiteral("UTILIZA_RENDIMENTO"), utiliza_rendimento},
          {QStringLiteral("ID_FAMILIA"), host_.order("ID_FAMILIA")}});

@@ -347,7 +347,8 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::b_pesquisarecepcaoClick()
         return;
     const QVariant chosen = lookup(
         QStringLiteral("select /*PRG #7179*/ r.id_recepcao_produto \"Recepção Produto\", e.nome \"Fornecedor\","
-                       "       e.nome_fantasia \"Razão Social\", pe.id_pecuarista \"Código Pecuarista\","
+                       "       e.nome_fantasia \"Razão Social\", r.data_recepcao \"Data Recepção\","
+                       "       ne.numero_nota \"Nota Entrada\", pe.id_pecuarista \"Código Pecuarista\","
                        "       pe.nome \"Pecuarista\","
                        "       concat(case when e.sif is not null and e.orgao_sanitario is null then 'SIF'"
                        "                   else e.orgao_sanitario end, ' - ', e.sif) \"Orgão Sanitário\","
@@ -357,6 +358,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::b_pesquisarecepcaoClick()
                        "  from valto_ven.recepcao_produto r"
                        "  left join valto_ven.entidade e on e.id_entidade = r.id_entidade"
                        "  left join valto_pec.pecuarista pe on pe.id_pecuarista = r.id_pecuarista"
+                       "  left join valto_mat.nota_entrada ne on ne.sequencial_nota_entrada = r.sequencial_nota_entrada"
                        " where r.codigo_empresa = :CODIGO_EMPRESA::bigint"
                        " order by r.id_recepcao_produto desc"),
         {{QStringLiteral("CODIGO_EMPRESA"), host_.order("CODIGO_EMPRESA")}});

@@ -5,6 +5,8 @@
 
 #include "db/decimal.h"
 #include "db/eabort.h"
+#include "db/field_value.h"
+#include "db/user_value_parsing.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,8 +36,6 @@ const char* const TaraLabel = QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrd
 const char* const LimparCaption = QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheTara", "Limpar Conteúdo");
 const char* const Confirmacao = QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheTara", "Atenção! Esta operação irá alterar a tara da caixa de todos os registros selecionados! Deseja continuar?");
 const char* const TaraInvalida = QT_TRANSLATE_NOOP("pcp::editors::TF_ProgramacaoOrdemProducaoDetalheTara", "Tara inválida! Informe um número de 0 a 999.999.999 com até 3 casas decimais.");
-
-const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
 
 } // namespace
 
@@ -69,12 +68,12 @@ TF_ProgramacaoOrdemProducaoDetalheTara::TF_ProgramacaoOrdemProducaoDetalheTara(Q
 
 QVariant TF_ProgramacaoOrdemProducaoDetalheTara::tare() const
 {
-    QString typed = edtTara->text().trimmed();
+    const QString typed = edtTara->text().trimmed();
     if (typed.isEmpty())
         return QVariant::fromValue(db::Decimal::fromInteger(0));
-    // Thousands dots as shown, the decimal comma as typed.
-    typed.remove(u'.').replace(u',', u'.');
-    const std::optional<db::Decimal> value = db::Decimal::parse(typed);
+    // Thousands dots as shown, the decimal comma as typed; a lone dot is a decimal point ("0.450").
+    const std::optional<QString> number = db::numberFromUserText(typed);
+    const std::optional<db::Decimal> value = number ? db::Decimal::parse(*number) : std::nullopt;
     if (!value || value->text().startsWith(u'-') || value->toDouble() > 999999999)
         return {};
     const qsizetype point = value->text().indexOf(u'.');
@@ -90,7 +89,7 @@ void TF_ProgramacaoOrdemProducaoDetalheTara::B_ConfirmarClick()
         edtTara->setFocus(Qt::OtherFocusReason);
         throw EAbort();
     }
-    if (module::messages().askYesNo(text(Confirmacao), QString()) == module::MessageService::Answer::Yes)
+    if (module::messages().askOkCancel(text(Confirmacao), QString()))
         accept();
 }
 
@@ -125,7 +124,7 @@ void TF_ProgramacaoOrdemProducaoDetalheTara::showTareFormatted()
 {
     const QVariant value = tare();
     if (!value.isNull() && !edtTara->text().trimmed().isEmpty())
-        edtTara->setText(brazil.toString(value.toDouble(), 'f', 3));
+        edtTara->setText(db::displayText(value, db::FieldType::Numeric, QStringLiteral(",0.000")));
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheTara::retranslate()

@@ -58,7 +58,8 @@ bool TF_ProgramacaoOrdemProducaoInsumosSemEstoque::VerificaInsumosSemEstoque()
 
 void TF_ProgramacaoOrdemProducaoInsumosSemEstoque::btnExportarExcelClick()
 {
-    framework::exportGridToExcel(*cxGrid1);
+    if (Q_InsumosSemEstoque->isActive() && !Q_InsumosSemEstoque->isEmpty())
+        framework::exportGridToExcel(*cxGrid1);
 }
 
 void TF_ProgramacaoOrdemProducaoInsumosSemEstoque::retranslate()

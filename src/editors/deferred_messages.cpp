@@ -62,6 +62,11 @@ module::MessageService::Answer DeferredMessages::askYesNoCancel(const QString& t
     return previous_->askYesNoCancel(text, title);
 }
 
+bool DeferredMessages::askOkCancel(const QString& text, const QString& title)
+{
+    return previous_->askOkCancel(text, title);
+}
+
 QString DeferredMessages::saveFileName(const QString& title, const QStringList& filters)
 {
     return previous_->saveFileName(title, filters);

@@ -311,6 +311,15 @@ QString chamber()
         " order by c.id_camara limit 1");
 }
 
+QString addressInChamber()
+{
+    return QStringLiteral(
+        "select /*PRG# 6886*/ exists (select 1 from valto_mat.endereco_almoxarifado e\n"
+        "                              join valto_mat.camara c on c.id_camara = e.id_camara\n"
+        "                             where e.id_endereco_almoxarifado = :ID_ENDERECO_ALMOXARIFADO::bigint\n"
+        "                               and c.codigo_camara = :CODIGO_CAMARA::text)");
+}
+
 QString address()
 {
     return QStringLiteral(

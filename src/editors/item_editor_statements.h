@@ -50,6 +50,7 @@ QString productLineOrigin();
 QString salesOrderItem();
 QString uniqueSalesOrder();
 QString chamber();
+QString addressInChamber();
 QString address();
 QString process();
 QString traceability();

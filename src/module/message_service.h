@@ -22,6 +22,8 @@ public:
     virtual void error(const QString& text, const QString& title) = 0;
     virtual Answer askYesNo(const QString& text, const QString& title) = 0;
     virtual Answer askYesNoCancel(const QString& text, const QString& title) = 0;
+    // A question whose buttons are OK and Cancel: true for OK.
+    virtual bool askOkCancel(const QString& text, const QString& title) = 0;
     // The chosen path, or an empty text when the user cancels. `filters` are
     // "Description (*.ext)" entries.
     virtual QString saveFileName(const QString& title, const QStringList& filters) = 0;

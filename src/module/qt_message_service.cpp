@@ -104,6 +104,16 @@ MessageService::Answer QtMessageService::askYesNoCancel(const QString& text, con
     return ask(text, title, true);
 }
 
+bool QtMessageService::askOkCancel(const QString& message, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, boxTitle(title, confirmationTitle), message,
+                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(text(okCaption));
+    box.button(QMessageBox::Cancel)->setText(text(cancelCaption));
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}
+
 QString QtMessageService::saveFileName(const QString& title, const QStringList& filters)
 {
     // Callers ask about replacing an existing file themselves.

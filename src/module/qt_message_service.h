@@ -14,6 +14,7 @@ public:
     void error(const QString& text, const QString& title) override;
     Answer askYesNo(const QString& text, const QString& title) override;
     Answer askYesNoCancel(const QString& text, const QString& title) override;
+    bool askOkCancel(const QString& text, const QString& title) override;
     QString saveFileName(const QString& title, const QStringList& filters) override;
     int runModal(QWidget& window) override;
     bool choosePrinter(QPrinter& printer) override;

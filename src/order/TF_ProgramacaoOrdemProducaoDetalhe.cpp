@@ -5,6 +5,8 @@
 #include "identification_label_texts.h"
 #include "order_detail_statements.h"
 #include "order_detail_texts.h"
+#include "order_inputs_texts.h"
+#include "raw_material_texts.h"
 
 #include "framework/DBCheckBox.h"
 #include "framework/DBDateEdit.h"
@@ -506,8 +508,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     framework::DBCheckBox* boxes[] = {chkTurno1, chkTurno2, chkTurno3, chkTurno4};
     for (int shift = 0; shift < 4; ++shift)
         boxes[shift]->setText(text(shiftCaptions[shift]));
-    B_Fechar->setToolTip(text(FecharHint));
-    b_encerrarOpTendal->setToolTip(text(FecharHint));
+    B_Fechar->setToolTip(closingHint());
+    b_encerrarOpTendal->setToolTip(closingHint());
     setTwoWayCaptions();
     // Only the captions: a new language must not choose the operation again.
     setOperationCaptions();
@@ -580,7 +582,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::setGridColumns()
     cxGridMixCorte->setColumns({column("ID_MIX_CORTE", CodigoTitle), column("DESCRICAO_MIX_CORTE", DescricaoTitle, 300),
                                 column("QUANTIDADE_PROGRAMADA", ProgramadoTitle)});
     cxGridEscalaAbate->setColumns({column("SEQUENCIA", SequenciaTitle), column("NUMERO_LOTE", LoteTitle),
-                                   column("PECUARISTA", PecuaristaTitle, 240), quantity});
+                                   column("CURRAL", CurralTitle, 120), column("ID_ORDEM_COMPRA_GADO", OrdemCompraTitle),
+                                   column("PECUARISTA", PecuaristaTitle, 240),
+                                   column("OBSERVACOES", raw_material_texts::ObservacaoColumn, 200),
+                                   column("ESPECIE", EspecieTitle, 160), quantity, column("RASTREADO", RastreadoTitle),
+                                   column("SIGLA", DestinoTitle), column("PREVISAO_INICIO", PrevisaoInicioTitle, 130)});
     setExternalProcessingColumns();
 }
 

@@ -188,7 +188,7 @@ void TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte::b_loteClick()
                        " t.Origem \"Origem\", t.operacao \"Operação\"\n"
                        "  from valto_pcp.parametro_lote t\n"
                        " where T.CODIGO_EMPRESA = :CODIGO_EMPRESA::bigint and t.operacao = :OPERACAO"),
-        1, 2, 3, framework::pgSingle, QString(),
+        1, 2, 3, framework::pgWordSearch, QString(),
         {{QStringLiteral("CODIGO_EMPRESA"), detail_.MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()},
          {QStringLiteral("OPERACAO"), lotOperation()}});
     if (chosen.isNull())
@@ -231,7 +231,7 @@ void TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte::b_procedenciaClick()
     DBEdit2->setFocus();
     const QVariant chosen = framework::F_PesquisaGlobal5().Open(
         QStringLiteral("SELECT ID_PROCEDENCIA \"Código\", DESCRICAO \"Descrição\" FROM VALTO_PCP.PROCEDENCIA"), 1, 1, 1,
-        framework::pgSingle, QString());
+        framework::pgWordSearch, QString());
     if (chosen.isNull())
         return;
     setHeader("ID_PROCEDENCIA", chosen);

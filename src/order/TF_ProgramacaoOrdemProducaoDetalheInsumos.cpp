@@ -127,7 +127,7 @@ void TF_ProgramacaoOrdemProducaoDetalheInsumos::btnProdutoClick()
                        "  from valto_pcp.item_tabela_pcp i\n"
                        "  join valto_ven.produto p on p.sequencial_produto = i.sequencial_produto\n"
                        " where i.id_tabela_pcp = :ID_TABELA_PCP::bigint"),
-        1, 2, 2, framework::pgWordSearch, QString(),
+        1, 2, 3, framework::pgWordSearch, QString(),
         {{QStringLiteral("ID_TABELA_PCP"), currentValue(*detail_.MainTable, "ID_TABELA_PCP")}});
     if (chosen.isNull())
         return;
@@ -174,7 +174,7 @@ void TF_ProgramacaoOrdemProducaoDetalheInsumos::btnMaterialClick()
     }
     sql += u')';
     const QVariant chosen =
-        framework::F_PesquisaGlobal5().Open(sql, 1, 2, 2, framework::pgWordSearch, QString(), parameters);
+        framework::F_PesquisaGlobal5().Open(sql, 1, 2, 3, framework::pgWordSearch, QString(), parameters);
     if (chosen.isNull())
         return;
     setField("CODIGO_UNIDADE_MEDIDA",

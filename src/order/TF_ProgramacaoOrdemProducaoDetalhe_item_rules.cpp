@@ -18,6 +18,7 @@
 #include "db/dataset.h"
 #include "db/decimal.h"
 #include "db/eabort.h"
+#include "db/field_value.h"
 #include "db/result.h"
 #include "db/scratch_query.h"
 #include "db/session.h"
@@ -187,6 +188,12 @@ QString money(double value)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value, 'f', 2);
 }
 
+// A quantity of a message, as "##0.00" shows it: decimal comma, no thousands dots.
+QString figure(double value)
+{
+    return db::displayText(value, db::FieldType::Numeric, QStringLiteral("##0.00"));
+}
+
 } // namespace
 
 void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPBeforePost()
@@ -313,7 +320,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPBeforePost()
             const double planned = facts["CM_PLANEJADO"].toDouble() + item("QUANTIDADE_PRODUZIR").toDouble();
             const double allowed = facts["CM_QUANTIDADE"].toDouble();
             if (planned > allowed)
-                fail(text(ContraMarcaExcedida).arg(QString::number(planned, 'f', 2), unit, QString::number(allowed, 'f', 2)));
+                fail(text(ContraMarcaExcedida).arg(figure(planned), unit, figure(allowed)));
             if (facts["CM_PRODUTO"].toLongLong() != item("SEQUENCIAL_PRODUTO").toLongLong())
                 fail(text(ContraMarcaOutroProduto));
             if (facts["CM_ORDEM_VENDA"].toLongLong() != vIdOrdemVenda.toLongLong())
@@ -375,7 +382,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPBeforePost()
         const QString lotOperation = operation == QLatin1String("P")   ? QStringLiteral("PR")
                                      : operation == QLatin1String("R") ? QStringLiteral("RP")
                                                                        : QStringLiteral("RC");
-        db::Dataset& lot = reopenLot(lineFlag("CODIGO_EMPRESA"), item("NUMERO_LOTE"), QString());
+        // A number the plant gave to lots of several operations is the order's operation's lot.
+        db::Dataset& lot = reopenLot(lineFlag("CODIGO_EMPRESA"), item("NUMERO_LOTE"), lotOperation);
         if (currentValue(lot, "OPERACAO").toString() != lotOperation) {
             const char* message = operation == QLatin1String("P")   ? LoteProducao
                                   : operation == QLatin1String("R") ? LoteReprocesso

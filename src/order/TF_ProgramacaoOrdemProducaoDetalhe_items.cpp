@@ -443,8 +443,9 @@ bool TF_ProgramacaoOrdemProducaoDetalhe::VerificaLoteAbateObrigatorio()
         if (lines.value(line, 3).toBool())
             continue;
         const QString question = text(LoteAbateInformar).arg(lines.value(line, 1).toString(), lines.value(line, 2).toString());
-        if (module::messages().askYesNo(question, text(AtencaoTitle)) == module::MessageService::Answer::Yes)
-            Q_MateriaPrima->locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {lines.value(line, 0)});
+        if (module::messages().askYesNo(question, text(AtencaoTitle)) == module::MessageService::Answer::Yes
+            && Q_MateriaPrima->locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {lines.value(line, 0)}))
+            changeRawMaterial(false);
         throw EAbort();
     }
     return true;

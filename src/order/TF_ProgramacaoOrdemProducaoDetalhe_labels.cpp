@@ -16,6 +16,7 @@
 #include "db/named_parameters.h"
 #include "db/read_only_query.h"
 
+#include <QThread>
 #include <QToolButton>
 
 namespace pcp::order {
@@ -26,6 +27,15 @@ using namespace std::chrono_literals;
 
 // A layout's data query is configuration; it must not hold the screen long.
 constexpr auto dataQueryTimeout = 15s;
+
+// The label printer takes in one label before the next is sent: 4 seconds
+// unless PCP_LABEL_PAUSE_MS gives another number of milliseconds.
+std::chrono::milliseconds labelPause()
+{
+    bool isNumber = false;
+    const int pause = qEnvironmentVariable("PCP_LABEL_PAUSE_MS").trimmed().toInt(&isNumber);
+    return isNumber && pause >= 0 ? std::chrono::milliseconds(pause) : std::chrono::milliseconds(4000);
+}
 
 [[noreturn]] void refuse(const QString& message)
 {
@@ -95,6 +105,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::ImprimeEtiqueta(const QString& codigo_p
     } catch (const module::RawPrintError& error) {
         refuse(error.message());
     }
+    QThread::msleep(static_cast<unsigned long>(labelPause().count()));
 }
 
 } // namespace pcp::order

@@ -273,14 +273,20 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_MateriaPrimaBeforePost()
     // 9: the production lot, of the order's company
     const QString operation = row("OPERACAO").toString();
     const QString lotOperation = lotOperationOf(operation);
-    // Any operation is read, so that a lot of another one gets its own message.
+    // The lot of the order's operation, so that a number the plant gave to lots of several
+    // operations finds the right one; a number of another operation only gets its own message.
     db::Dataset& lot = *Q_Lote;
-    lot.close();
-    lot.setParam(QStringLiteral("CODIGO_EMPRESA"), row("CODIGO_EMPRESA"));
-    lot.setParam(QStringLiteral("NUMERO_LOTE"), rawMaterial("NUMERO_LOTE_PRODUCAO"));
-    lot.setParam(QStringLiteral("OPERACAO"), QString());
-    lot.setParam(QStringLiteral("SOBRA"), leftover ? 1 : 0);
-    lot.open();
+    const auto reopenLotOf = [&](const QString& operationOfLot) {
+        lot.close();
+        lot.setParam(QStringLiteral("CODIGO_EMPRESA"), row("CODIGO_EMPRESA"));
+        lot.setParam(QStringLiteral("NUMERO_LOTE"), rawMaterial("NUMERO_LOTE_PRODUCAO"));
+        lot.setParam(QStringLiteral("OPERACAO"), operationOfLot);
+        lot.setParam(QStringLiteral("SOBRA"), leftover ? 1 : 0);
+        lot.open();
+    };
+    reopenLotOf(lotOperation);
+    if (lot.isEmpty())
+        reopenLotOf(QString());
     if (!lot.isEmpty()) {
         if (module::ValorConfiguracao(QStringLiteral("utiliza_rendimento")).toInt() == 1
             && row("ORIGEM").toString() != QLatin1String("T") && !facts.flag("LOTE_DA_FAMILIA"))

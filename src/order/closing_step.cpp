@@ -19,4 +19,9 @@ QString closingCaption(ClosingStep step)
     return {};
 }
 
+QString closingHint()
+{
+    return QCoreApplication::translate("pcp::order::ClosingStep", "Fechar Ordem de Produção");
+}
+
 } // namespace pcp::order

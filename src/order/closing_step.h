@@ -10,6 +10,8 @@ enum class ClosingStep { Fechar, FecharParcial, Reabrir, ReabrirParcial };
 // "&Fechar", "&Fechar Parcial", "&Reabrir" or "&Reabrir Parcial" in the
 // current language.
 QString closingCaption(ClosingStep step);
+// The hint of either close button, whatever its step.
+QString closingHint();
 // The partial steps act like the plain ones.
 inline bool closes(ClosingStep step)
 {

@@ -504,6 +504,7 @@ QStringList slaughterScheduleStatement()
                        " - x.horas_abate) * interval '1 hour' previsao_inicio"),
         QStringLiteral("  from (select la.data, la.id_ordem_compra_gado, la.id_lote_abate, la.sequencia, la.numero_lote,"),
         QStringLiteral("               la.situacao_lote, la.data_inicio, la.data_fim, pec.nome pecuarista,"),
+        QStringLiteral("               substr(pkg_lote_abate.currais(la.id_lote_abate), 1, 40) curral,"),
         QStringLiteral("               substr(esp.especie, 1, 200) especie, esp.quantidade,"),
         QStringLiteral("               substr(la.observacoes, 1, 200) observacoes,"),
         QStringLiteral("               case when la.rastreado = 1 then 'Sim' else 'Não' end rastreado,"),

@@ -38,7 +38,6 @@ inline const char* const ReclassificacaoItem = QT_TRANSLATE_NOOP("pcp::order::TF
 
 inline const char* const PausarCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "&Pausar");
 inline const char* const ReativarCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "&Reativar Produção");
-inline const char* const FecharHint = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Fechar Ordem de Produção");
 inline const char* const EncerrarProducaoCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "&Encerrar Produção");
 inline const char* const LiberarOpCaption = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "&Liberar OP");
 inline const char* const LiberarOpHint = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Liberar a OP para a Produção");
@@ -96,6 +95,11 @@ inline const char* const DataEtiquetaProducaoTitle =
 inline const char* const EntradaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Entrada");
 inline const char* const SequenciaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Sequência");
 inline const char* const PecuaristaTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Pecuarista");
+inline const char* const CurralTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Curral");
+inline const char* const OrdemCompraTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "O.C.");
+inline const char* const DestinoTitle = DestinoTab;
+inline const char* const PrevisaoInicioTitle =
+    QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Previsão Início");
 inline const char* const DocumentoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Documento");
 inline const char* const EmissaoTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Emissão");
 inline const char* const RazaoSocialTitle = QT_TRANSLATE_NOOP("pcp::order::TF_ProgramacaoOrdemProducaoDetalhe", "Razão Social");

@@ -529,6 +529,7 @@ void TF_ProgramacaoOrdemProducao::retranslate()
         button->setText(text(caption));
     B_Insumos->setToolTip(consumption::text(consumption::InsumosHint));
     b_fechar->setText(order::closingCaption(b_fecharModo));
+    b_fechar->setToolTip(order::closingHint());
     Localiza1->setText(text(LocalizaItem));
     b_SelecionarTodos->setToolTip(text(SelecionarTodosHint));
     b_DesmarcarTodos->setToolTip(text(DesmarcarTodosHint));

@@ -276,8 +276,10 @@ TEST_F(CopyOrders, RefusalsAndQuestionsKeepTheDialogOpenAndWriteNothing)
                           "programação menos 2 dias)")
                .arg(limit),
            {}}}},
-        {"origin that does not exist", then(fillDates, [](Copy& dialog) { set(dialog, "ORDEM_ORIGEM", 999); }),
-         {Answer::Yes}, {{BoxKind::Error, QString(), QStringLiteral("Ordem produção inválida !"), {}}}},
+        {"origin that does not exist", then(fillDates, [](Copy& dialog) { set(dialog, "ORDEM_ORIGEM", 999); }), {},
+         {{BoxKind::Warning, QString(),
+           QStringLiteral("Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!"), {}}},
+         false},
         {"no schedule date", [](Copy&) {}, {Answer::Yes},
          {{BoxKind::Error, QString(), QStringLiteral("ATENÇÃO: É necessário informar a data de programação !"), {}}}},
         {"line the user may not use", then(fillDates, [](Copy& dialog) { set(dialog, "ID_LINHA_PRODUCAO", 12); }),
@@ -336,6 +338,31 @@ TEST_F(CopyOrders, RefusalsAndQuestionsKeepTheDialogOpenAndWriteNothing)
         EXPECT_EQ(shown, c.boxes);
         EXPECT_EQ(orders(), before);
     }
+}
+
+TEST_F(CopyOrders, ALineTheUserMayNoLongerUseIsReportedOnceTheDialogIsSetUp)
+{
+    const auto list = pcp::test::openScheduleList(10);
+    selectInPlanner(*list, QStringLiteral("O1"));
+    run("update valto_pcp.linha_producao set ativa = 0 where id_linha_producao = 10");
+    const qsizetype before = messages.shown().size();
+    bool shown = false;
+    messages.queueModal([&](QWidget& window) {
+        auto& dialog = dynamic_cast<Copy&>(window);
+        dialog.show();
+        shown = true;
+        EXPECT_EQ(boxesSince(before), QList<Box>({{BoxKind::Information, QString(),
+                                                   QStringLiteral("Linha de Produção não  existe  ou está  desativada"),
+                                                   {}}}));
+        EXPECT_EQ(dialog.lbDescricaoOrdem->text(), QStringLiteral("Ordem 1"));
+        EXPECT_TRUE(dialog.cbxCopiarMateriaPrima->isChecked());
+        EXPECT_FALSE(dialog.edtQuantidade->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.Q_Valores->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value().isNull());
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    list->b_copiarClick();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(CopyOrders, TypedTextThatIsNoDateOrWholeNumberIsRefusedBeforeAnything)

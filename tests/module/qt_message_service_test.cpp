@@ -70,6 +70,9 @@ TEST(QtMessageService, BoxesCarryTheSystemsCaptionsAndTheTitleOfTheirKindInTheAc
         EXPECT_EQ(seen.buttons, QStringList({yes, no, QString::fromUtf8(c.cancel)}));
         seen = look([&] { boxes.askYesNo(QStringLiteral("?"), QString()); });
         EXPECT_EQ(seen.buttons, QStringList({yes, no}));
+        seen = look([&] { boxes.askOkCancel(QStringLiteral("?"), QString()); });
+        EXPECT_EQ(seen.title, QString::fromUtf8(c.confirmation));
+        EXPECT_EQ(seen.buttons, QStringList({QStringLiteral("OK"), QString::fromUtf8(c.cancel)}));
         EXPECT_EQ(look([&] { boxes.error(QStringLiteral("!"), QString()); }).title, QString::fromUtf8(c.error));
         EXPECT_EQ(look([&] { boxes.information(QStringLiteral("!"), QString()); }).title,
                   QString::fromUtf8(c.information));

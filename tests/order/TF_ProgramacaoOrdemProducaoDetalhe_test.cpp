@@ -13,6 +13,7 @@
 #include "framework/DBRadioGroup.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/data_grid.h"
+#include "framework/dataset_grid_model.h"
 
 #include "module/TDataModule_Library.h"
 #include "module/handler_guard.h"
@@ -258,6 +259,49 @@ TEST_F(OrderDetail, TabsFollowTheLineTheStockVersionAndTheOperation)
                 EXPECT_EQ(flag, !c.cutMixRule) << "items and raw material of a mix come from the mix";
         });
     }
+}
+
+TEST_F(OrderDetail, TheSlaughterScheduleShowsEveryColumnOfALot)
+{
+    addLine(11, "M");
+    addOrder(1, 11, QStringLiteral("id_familia = 3"));
+    for (const char* sql : {
+             "insert into valto_mat.material (codigo_material, nome) values (1, 'Boi vivo')",
+             "update valto_ven.produto set codigo_material = 1",
+             "insert into valto_pcp.familia_materia_prima values (3, 1)",
+             "insert into valto_pec.especie_gado values (1, 'Bovino', 1)",
+             "insert into valto_pec.pecuarista values (1, 'João')",
+             "insert into valto_pec.destino_abate (id_destino_abate, sigla, descricao) values (1, 'UE', 'União Europeia')",
+             "insert into valto_pec.parametros (codigo_empresa, hora_inicio_abate, quantidade_cabeca_abate_hora)"
+             " values (1, '06:00', 50)",
+             "insert into valto_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_pecuarista, data_abate)"
+             " values (4, 1, 1, valto.sysdate()::date)",
+             "insert into valto_pec.ordem_compra_gado_item values (1, 4, 1, 40)",
+             "insert into valto_pec.lote_abate (id_lote_abate, codigo_empresa, data, numero_lote, sequencia,"
+             " id_ordem_compra_gado, id_destino_abate, rastreado, observacoes)"
+             " values (1, 1, valto.sysdate()::date, 7, 1, 4, 1, 1, 'Lote calmo')",
+             "insert into valto_pec.lote_abate_curral values (1, 1, 1, 20, 'C2'), (2, 1, 1, 20, 'C1')",
+         })
+        run(sql);
+    onDetail(11, 1, [&](Detail& detail) {
+        ASSERT_EQ(detail.PageControl1->currentWidget(), detail.TabEscalaAbate);
+        const pcp::framework::DatasetGridModel& grid = detail.cxGridEscalaAbate->model();
+        QStringList captions, cells;
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            captions << grid.headerData(column, Qt::Horizontal).toString();
+            cells << grid.data(grid.indexOfRow(0, column), Qt::DisplayRole).toString();
+        }
+        EXPECT_EQ(captions, QStringList({QStringLiteral("Sequência"), QStringLiteral("Lote"), QStringLiteral("Curral"),
+                                         QStringLiteral("O.C."), QStringLiteral("Pecuarista"), QStringLiteral("Observação"),
+                                         QStringLiteral("Espécie"), QStringLiteral("Quantidade"),
+                                         QStringLiteral("Rastreado"), QStringLiteral("Destino"),
+                                         QStringLiteral("Previsão Início")}));
+        const QString today = value(detail, "DATA_PROGRAMACAO").toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        EXPECT_EQ(cells, QStringList({QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("C1, C2"),
+                                      QStringLiteral("4"), QStringLiteral("João"), QStringLiteral("Lote calmo"),
+                                      QStringLiteral("Bovino"), QStringLiteral("40"), QStringLiteral("Sim"),
+                                      QStringLiteral("UE"), today + QStringLiteral(" 06:00:00")}));
+    });
 }
 
 TEST_F(OrderDetail, TheOperationChoiceOffersOnlyTheLinesOperations)

@@ -4,6 +4,7 @@
 #include "framework/dataset_grid_model.h"
 #include "framework/grid_tree_view.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -14,9 +15,10 @@ using BoxKind = ScriptedMessageService::BoxKind;
 
 namespace {
 
-// Stands in for the spooler: keeps each file it is handed as jobN.txt and the
-// arguments of each call in args.log; refuses the job while a file "refuse"
-// exists.
+// Stands in for the spooler: keeps each file it is handed as jobN.txt, the
+// arguments of each call in args.log and its time (ms) in times.log; refuses
+// the job while a file "refuse" exists. Labels follow each other without the
+// printer's pause unless a test sets one.
 class RecordingPrinter {
 public:
     RecordingPrinter()
@@ -28,15 +30,18 @@ public:
                      "n=$(ls \"$D\"/job*.txt 2>/dev/null | wc -l)\n"
                      "cp \"$last\" \"$D/job$((n + 1)).txt\"\n"
                      "printf '%s\\n' \"$*\" >> \"$D/args.log\"\n"
+                     "echo $(($(date +%s%N) / 1000000)) >> \"$D/times.log\"\n"
                      "if [ -f \"$D/refuse\" ]; then echo 'sem papel' >&2; exit 1; fi\n");
         script.close();
         qputenv("PCP_RAW_PRINT_COMMAND", ("/bin/sh " + script.fileName()).toUtf8());
         qputenv("PCP_RAW_PRINTER", "ETIQUETAS");
+        qputenv("PCP_LABEL_PAUSE_MS", "0");
     }
     ~RecordingPrinter()
     {
         qunsetenv("PCP_RAW_PRINT_COMMAND");
         qunsetenv("PCP_RAW_PRINTER");
+        qunsetenv("PCP_LABEL_PAUSE_MS");
     }
 
     QByteArray job(int number) const
@@ -45,12 +50,13 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     int jobs() const { return int(QDir(folder.path()).entryList({QStringLiteral("job*.txt")}).size()); }
-    QStringList calls() const
+    QStringList calls() const { return lines("args.log"); }
+    QList<qint64> times() const
     {
-        QFile log(folder.filePath(QStringLiteral("args.log")));
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QList<qint64> millis;
+        for (const QString& line : lines("times.log"))
+            millis << line.toLongLong();
+        return millis;
     }
     void refuse() const
     {
@@ -59,6 +65,14 @@ public:
     }
 
 private:
+    QStringList lines(const char* log) const
+    {
+        QFile file(folder.filePath(QString::fromLatin1(log)));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     QTemporaryDir folder;
 };
 
@@ -133,6 +147,22 @@ TEST_F(IdentificationLabels, EachSelectedItemPrintsItsProductsLabelInTheOrderOfS
         EXPECT_FALSE(QFile::exists(call.section(QLatin1Char(' '), 2))) << "the job's file is removed once handed over";
     }
     EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('\n')).toStdString();
+}
+
+// The pause is what the printer is given, so only its lower bound is checked.
+TEST_F(IdentificationLabels, EachLabelIsFollowedByThePrintersPause)
+{
+    qputenv("PCP_LABEL_PAUSE_MS", "300");
+    qint64 done = 0;
+    onOrder([&](Detail& detail) {
+        selectItems(detail, {QStringLiteral("2001"), QStringLiteral("2002")});
+        detail.b_imprime_etiqueta->click();
+        done = QDateTime::currentMSecsSinceEpoch();
+    });
+    const QList<qint64> sent = printer.times();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_GE(sent[1] - sent[0], 300) << "the second label waits for the first";
+    EXPECT_GE(done - sent[1], 300) << "the last label is followed by the pause too";
 }
 
 TEST_F(IdentificationLabels, ALayoutThatCannotPrintShowsItsMessageAndPrintsNothing)

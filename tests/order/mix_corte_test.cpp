@@ -1,3 +1,4 @@
+#include "lookup_opening.h"
 #include "order_screen_fixture.h"
 
 #include "order/TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte.h"
@@ -170,4 +171,18 @@ TEST_F(MixOfCuts, AZeroQuantityRemovesAMixAndAnEmptySlaughterDateKeepsTheOneStor
                      " ' ' order by id_mix_corte) from valto_pcp.item_tabela_pcp_mix"),
               QStringLiteral("1:800 2026-03-01"));
     EXPECT_EQ(items(), QStringLiteral("1/1:480 1/2:320 /4:7"));
+}
+
+TEST_F(MixOfCuts, TheLotAndOriginLookupsShowTheirSearchPanel)
+{
+    onOrder([&](Detail& detail) {
+        messages.queueModal([&](QWidget& window) {
+            auto& dialog = dynamic_cast<MixDialog&>(window);
+            expectLookups(messages, *lookup,
+                          {{"lot", dialog.b_lote, "Descrição", "Contendo"},
+                           {"origin", dialog.b_procedencia, "Código", "Iniciado"}});
+            return int(QDialog::Rejected);
+        });
+        detail.SpeedButton4->click();
+    });
 }

@@ -112,7 +112,8 @@ TEST_F(OrderDetailStatements, EveryStatementOpensWithTheColumnsTheScreenReads)
         {"Q_EscalaAbate", slaughterScheduleStatement,
          {{QStringLiteral("DATA_ABATE"), QDate(2026, 12, 15)}, {QStringLiteral("CODIGO_EMPRESA"), 1},
           {QStringLiteral("ID_FAMILIA"), 1}},
-         names("ID_LOTE_ABATE SEQUENCIA NUMERO_LOTE ESPECIE QUANTIDADE SIGLA PREVISAO_INICIO")},
+         names("ID_LOTE_ABATE ID_ORDEM_COMPRA_GADO SEQUENCIA NUMERO_LOTE CURRAL PECUARISTA OBSERVACOES ESPECIE QUANTIDADE "
+               "RASTREADO SIGLA PREVISAO_INICIO")},
         {"Q_Status", orderStatusStatement, order, names("USUARIO_FECHAMENTO DATA_FECHAMENTO DATA_ENCERRAMENTO")},
         {"Q_FechamentoAutomatico", automaticClosingStatement, order,
          names("CODIGO_PRODUTO PROGRAMADO QUANTIDADE_PRODUZIDA QUANTIDADE_PRODUZIR PROCESSO")},

@@ -1,3 +1,5 @@
+#include "lookup_opening.h"
+
 #include "order/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "order/TF_ProgramacaoOrdemProducaoDetalheInsumos.h"
 
@@ -461,6 +463,23 @@ TEST_F(OrderInputs, ANewInputIsBoundToTheNewestEndingOfItsOwnOrder)
         pcp::module::runGuarded([&] { detail.b_adicionarInsumoClick(); });
     });
     EXPECT_EQ(inputs(2), QStringLiteral("201 F 10/10 92, 204 F 20/20 92, 302 M 0/0 92"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(OrderInputs, TheProductAndMaterialLookupsSearchTheDescriptionForWhatItContains)
+{
+    onInputs(10, 1, [&](Detail& detail) {
+        messages.queueModal([&](QWidget& window) {
+            auto& dialog = dynamic_cast<pcp::order::TF_ProgramacaoOrdemProducaoDetalheInsumos&>(window);
+            dialog.show();
+            expectLookups(messages, *lookup,
+                          {{"product", dialog.btnProduto, "Descrição", "Contendo"},
+                           {"material", dialog.btnMaterial, "Descrição", "Contendo"}});
+            dialog.hide();
+            return 0;
+        });
+        pcp::module::runGuarded([&] { detail.b_adicionarInsumoClick(); });
+    });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -164,6 +164,51 @@ protected:
 
     QString lastText() const { return messages.shown().isEmpty() ? QString() : messages.shown().last().text; }
 
+    // Opens the editor on item `id` of order 1, runs `act` on it and leaves without saving.
+    void inEditor(int id, const std::function<void(Detail&, Editor&)>& act)
+    {
+        onDetail(1, [&](Detail& detail) {
+            ASSERT_TRUE(detail.Q_ItemTabelaPCP->locate({QStringLiteral("ID_ITEM_TABELA_PCP")}, {id}));
+            messages.queueModal([&](QWidget& window) {
+                auto& editor = dynamic_cast<Editor&>(window);
+                editor.show();
+                act(detail, editor);
+                messages.queueAnswer(pcp::module::MessageService::Answer::No);
+                editor.B_Sair->click();
+                return 0;
+            });
+            detail.b_modificaItemClick();
+        });
+    }
+
+    // Opens the editor on the current item of order 1, lets `fill` change it
+    // and saves; a refused save is left without saving.
+    void saveInEditor(const std::function<void(Detail&, Editor&)>& fill)
+    {
+        onDetail(1, [&](Detail& detail) {
+            messages.queueModal([&](QWidget& window) {
+                auto& editor = dynamic_cast<Editor&>(window);
+                editor.show();
+                fill(detail, editor);
+                editor.B_Grava->click();
+                if (editor.isVisible()) {
+                    messages.queueAnswer(pcp::module::MessageService::Answer::No);
+                    editor.B_Sair->click();
+                }
+                return 0;
+            });
+            detail.b_modificaItemClick();
+        });
+    }
+
+    // Brings the editor's tab that holds `field` to the front.
+    static void bringForward(QWidget* field)
+    {
+        for (QWidget* page = field; page->parentWidget(); page = page->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(page);
+    }
+
     const bool applicationReady = [] { pcp::test::ensureApplication(); return true; }();
     pcp::test::TestDatabase db;
     pcp::module::TDataModule_Library dataModule{QString()};
@@ -320,12 +365,24 @@ TEST_F(OrderItems, TheSalesOrderMustBeDistributedPrepaidAndNotOverplanned)
                         " Adiantamento pago não corresponde aos 30% conforme condição de pagamento! Valor Adiantamento"
                         " Calculado R$270,00 Valor Adiantamento Pago R$100,00")},
         {"advance paid", 3, 30, {}, BoxKind::Information, {}},
+        {"more than the counter-mark", 3, 1234.5,
+         QStringLiteral("insert into valto_ven.ordem_venda_contra_marca values (1, 2, 'CM');"
+                        "insert into valto_ven.ordem_venda_contra_marca_item values (1, 1, 1, 1000.5);"
+                        "update valto_pcp.item_tabela_pcp set id_ov_contra_marca_item = 1 where id_item_tabela_pcp = 3;"
+                        "update valto_fin.ordem_pagamento_item set valor_vinculado = 5000;"
+                        "update valto_ven.item_distribuicao_producao set quantidade = 5000 where id_ordem_venda = 2"),
+         BoxKind::Error,
+         QStringLiteral("Atenção! A Soma dos Itens a Produzir 1234,50 Kg, não pode ser maior que 1000,50 Kg Informado"
+                        " na contra marca! ")},
     };
     onDetail(1, [&](Detail& detail) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            if (!c.setup.isEmpty())
-                run(c.setup);
+            if (!c.setup.isEmpty()) {
+                for (const QString& statement : c.setup.split(u';'))
+                    run(statement);
+                Detail::AtualizaMantendoPosicao(*detail.Q_ItemTabelaPCP);
+            }
             editItem(detail, c.item, "QUANTIDADE_PRODUZIR", c.quantity);
             const qsizetype boxes = messages.shown().size();
             if (c.message.isEmpty()) {
@@ -418,6 +475,7 @@ TEST_F(OrderItems, TheBoxTareOfTheSelectedItemsIsSetOrCleared)
     };
     const Case cases[] = {
         {"a typed tare", "1.234,567", false, "1234.567 0.5 1234.567"},
+        {"a tare typed with a decimal point", "0.450", false, "0.450 0.5 0.450"},
         {"cleared", "", true, "null 0.5 null"},
     };
     for (const Case& c : cases) {
@@ -431,6 +489,10 @@ TEST_F(OrderItems, TheBoxTareOfTheSelectedItemsIsSetOrCleared)
                 if (c.clear)
                     dialog.ckbLimparConteudo->click();
                 EXPECT_EQ(dialog.edtTara->isReadOnly(), c.clear);
+                messages.queueAnswer(pcp::module::MessageService::Answer::Cancel);
+                dialog.B_Confirmar->click();
+                EXPECT_EQ(messages.shown().last().kind, BoxKind::OkCancel);
+                EXPECT_TRUE(dialog.isVisible()) << "Cancel in the question keeps the dialog open";
                 messages.queueAnswer(pcp::module::MessageService::Answer::Yes);
                 dialog.B_Confirmar->click();
                 return dialog.result();
@@ -442,6 +504,78 @@ TEST_F(OrderItems, TheBoxTareOfTheSelectedItemsIsSetOrCleared)
                          "  from valto_pcp.item_tabela_pcp"),
                   QString::fromLatin1(c.stored));
     }
+}
+
+TEST_F(OrderItems, AnInactiveLayoutStaysWithItsMessageAndTheFocusBackInItsField)
+{
+    run("insert into valto_ven.layout_exp (id_layout_exp, descricao, ativo) values (8, 'Antigo', 0)");
+    addItem(1, 1);
+    const struct {
+        const char* field;
+        pcp::framework::DBEdit* Editor::*edit;
+    } cases[] = {{"ID_LAYOUT_EXP", &Editor::DBEdit3}, {"ID_LAYOUT_EXP_SECUNDARIO", &Editor::edtLayoutEtiquetaSecundaria}};
+    inEditor(1, [&](Detail& detail, Editor& editor) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.field);
+            pcp::framework::DBEdit* edit = editor.*c.edit;
+            bringForward(edit);
+            ASSERT_TRUE(edit->isEnabled());
+            ASSERT_NE(editor.focusWidget(), edit);
+            pcp::db::Field& layout = detail.Q_ItemTabelaPCP->fieldByName(QString::fromLatin1(c.field));
+            layout.setValue(8);
+            edit->onExit();
+            EXPECT_EQ(messages.shown().last().kind, BoxKind::Error);
+            EXPECT_EQ(lastText(), QStringLiteral("O Layout (8) encontra-se inativo! Por favor, verifique! "));
+            EXPECT_EQ(editor.focusWidget(), edit);
+            EXPECT_EQ(layout.value().toInt(), 8) << "the value stays";
+        }
+    });
+}
+
+TEST_F(OrderItems, AnotherChamberLeavesTheItemWithoutTheOldChambersAddress)
+{
+    run("insert into valto_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) values (1, 1, 'PA')");
+    run("insert into valto_mat.camara (id_camara, codigo_camara, descricao) values (1, 'C1', 'Câmara 1'),"
+        " (2, 'C2', 'Câmara 2')");
+    run("insert into valto_mat.endereco_almoxarifado (id_endereco_almoxarifado, codigo_almoxarifado, id_camara, descricao,"
+        " busca) values (1, 1, 1, 'Rua A', 'A1'), (2, 1, 2, 'Rua B', 'B1')");
+    addItem(1, 1, 1, QStringLiteral("id_endereco_almoxarifado = 1, enderecar_automaticamente = 1"));
+    const struct {
+        const char* chamber;
+        const char* address; // "id code", empty when cleared
+    } cases[] = {{"C1", "1 A1"}, {"C2", ""}};
+    inEditor(1, [&](Detail& detail, Editor& editor) {
+        pcp::db::Dataset& items = *detail.Q_ItemTabelaPCP;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.chamber);
+            items.fieldByName(QStringLiteral("CODIGO_CAMARA")).setValue(QString::fromLatin1(c.chamber));
+            editor.DBEdit_Camara->onExit();
+            const QString address =
+                QStringList{items.fieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).value().toString(),
+                            items.fieldByName(QStringLiteral("CODIGO_ENDERECO")).value().toString()}
+                    .join(QLatin1Char(' '))
+                    .trimmed();
+            EXPECT_EQ(address, QString::fromLatin1(c.address));
+        }
+    });
+}
+
+TEST_F(OrderItems, ALotNumberOfSeveralOperationsIsTheLotOfTheOrdersOperation)
+{
+    run("insert into valto_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao, codigo_empresa, operacao)"
+        " values (5, '05', 'Reprocesso', 1, 'RP'), (6, '05', 'Produção', 1, 'PR')");
+    addItem(1, 1);
+    saveInEditor([](Detail& detail, Editor& editor) {
+        detail.Q_ItemTabelaPCP->fieldByName(QStringLiteral("NUMERO_LOTE")).setValue(QStringLiteral("05"));
+        editor.DBEdit1->onExit();
+    });
+    QStringList shown;
+    for (const ScriptedMessageService::ShownBox& box : messages.shown())
+        shown << box.text;
+    EXPECT_EQ(shown, QStringList({QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe"),
+                                  QStringLiteral("F_ProgramacaoOrdemProducaoDetalheItem")}))
+        << "no refusal";
+    EXPECT_EQ(stored("select id_parametro_lote from valto_pcp.item_tabela_pcp"), QStringLiteral("6"));
 }
 
 TEST_F(OrderItems, AChangedLabelRegistrationLeavesAnAuditRow)
@@ -602,22 +736,11 @@ TEST_F(OrderItems, AProductChangedInTheEditorClearsTheStoredProductionOnlyWhenTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        onDetail(1, [&](Detail& detail) {
-            messages.queueModal([&](QWidget& window) {
-                auto& editor = dynamic_cast<Editor&>(window);
-                editor.show();
-                pcp::db::Dataset& items = *detail.Q_ItemTabelaPCP;
-                items.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QStringLiteral("P2"));
-                items.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(2);
-                items.fieldByName(QStringLiteral("ID_IDIOMA")).setValue(c.language);
-                editor.B_Grava->click();
-                if (editor.isVisible()) {
-                    messages.queueAnswer(pcp::module::MessageService::Answer::No);
-                    editor.B_Sair->click();
-                }
-                return 0;
-            });
-            detail.b_modificaItemClick();
+        saveInEditor([&](Detail& detail, Editor&) {
+            pcp::db::Dataset& items = *detail.Q_ItemTabelaPCP;
+            items.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QStringLiteral("P2"));
+            items.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(2);
+            items.fieldByName(QStringLiteral("ID_IDIOMA")).setValue(c.language);
         });
         EXPECT_EQ(stored("select sequencial_produto || ':' || coalesce(quantidade_produzida::text, 'null')"
                          "  from valto_pcp.item_tabela_pcp"),

@@ -1,3 +1,4 @@
+#include "lookup_opening.h"
 #include "order_screen_fixture.h"
 
 #include "editors/TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual.h"
@@ -137,6 +138,15 @@ TEST_F(ManualWeighing, AnImpossibleWeightIsRefusedAndNothingIsWritten)
         }
     });
     EXPECT_EQ(stored("select count(*) from valto_pec.pesagem_desossa"), QStringLiteral("0"));
+}
+
+TEST_F(ManualWeighing, TheProductAndLotLookupsSearchTheDescriptionWithTheirOperators)
+{
+    weigh([&](Detail&, Dialog& dialog) {
+        expectLookups(messages, *lookup,
+                      {{"product", dialog.btnProduto, "Descrição", "Contendo"},
+                       {"lot", dialog.btnLote, "Descrição", "Iniciado"}});
+    });
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "lookup_opening.h"
 #include "order_screen_fixture.h"
 
 #include "editors/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
@@ -410,6 +411,59 @@ TEST_F(RawMaterial, TheSlaughterLotIsDescribedByItsFarmerAndDestination)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
+TEST_F(RawMaterial, ALotNumberOfSeveralOperationsIsTheLotOfTheOrdersOperation)
+{
+    run("insert into valto_pcp.parametro_lote (id_parametro_lote, numero_lote, descricao, codigo_empresa, operacao)"
+        " values (5, '05', 'Reprocesso', 1, 'RP'), (6, '05', 'Produção', 1, 'PR')");
+    onOrder([&](Detail& detail) {
+        pcp::db::Dataset& line = *detail.Q_MateriaPrima;
+        ASSERT_TRUE(line.locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {100}));
+        line.edit();
+        setField(line, "NUMERO_LOTE_PRODUCAO", QStringLiteral("05"));
+        line.post();
+    });
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored("select id_parametro_lote from valto_pcp.ordem_producao where id_ordem_producao = 100"),
+              QStringLiteral("6"));
+}
+
+TEST_F(RawMaterial, YesToTheMandatorySlaughterLotQuestionOpensTheLineWithoutALot)
+{
+    run("update valto_pcp.linha_producao set lote_abate_etiqueta = 1 where id_linha_producao = 1");
+    run("update valto_pcp.tabela_pcp set lote_abate_etiqueta = 1");
+    run("insert into valto_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, sequencial_produto,"
+        " quantidade, id_procedencia, id_parametro_lote, sobra) values (99, 1, 1, 2, 1, 3, 1, 0)");
+    run("insert into valto_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, id_linha_producao)"
+        " values (1, 1, 20)");
+    run("insert into valto_pec.lote_abate (id_lote_abate, codigo_empresa, data, numero_lote, id_ordem_compra_gado)"
+        " values (1, 1, valto.sysdate()::date - 1, 7, 1)");
+    run("insert into valto_pcp.ordem_producao_lote (id_ordem_producao, id_linha_producao_abate, id_lote_abate)"
+        " values (99, 20, 1)");
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "yes" : "no");
+        onOrder([&](Detail& detail) {
+            ASSERT_EQ(field(*detail.MainTable, "LOTE_ABATE_ETIQUETA").toInt(), 1);
+            qint64 opened = 0;
+            messages.queueAnswer(answer);
+            if (answer == Answer::Yes)
+                messages.queueModal([&](QWidget& window) {
+                    const auto& editor = dynamic_cast<Editor&>(window);
+                    EXPECT_FALSE(editor.vSobra);
+                    EXPECT_EQ(detail.Q_MateriaPrima->state(), pcp::db::DatasetState::Edit);
+                    opened = field(*detail.Q_MateriaPrima, "ID_ORDEM_PRODUCAO").toLongLong();
+                    return 0;
+                });
+            const qsizetype shown = messages.shown().size();
+            detail.b_addItem->click();
+            EXPECT_EQ(messages.shown().value(shown).text,
+                      QStringLiteral("Atenção! Para esta OP é obrigatório informar Lote Abate na Aba \"Matéria Prima\"\r"
+                                     "Deseja informar Lote Abate para a Matéria-Prima P1-Dianteiro ?"));
+            EXPECT_EQ(messages.shown().size(), shown + (answer == Answer::Yes ? 2 : 1)) << "no item editor";
+            EXPECT_EQ(opened, answer == Answer::Yes ? 100 : 0);
+        });
+    }
+}
+
 TEST_F(RawMaterial, AStoredSlaughterDateGoesToEveryItemWithItsTraceability)
 {
     addItem(1);
@@ -626,6 +680,29 @@ TEST_F(RawMaterial, AnEntryIsLinkedToALineOnce)
     EXPECT_EQ(stored("select pkg_erro.mensagem_erro('duplicate key value violates unique constraint"
                      " \"ordem_producao_terminal_uk\"')"),
               QStringLiteral("Este Terminal já está vinculado a esta Matéria-Prima."));
+}
+
+TEST_F(RawMaterial, TheReceivingOrderLookupListsTheReceivingDayAndEntryInvoice)
+{
+    run("update valto_pcp.linha_producao set obriga_ordem_recebimento_op = 1");
+    onOrder([&](Detail& detail) {
+        ASSERT_TRUE(detail.Q_MateriaPrima->locate({QStringLiteral("ID_ORDEM_PRODUCAO")}, {100}));
+        LookupOpening opening;
+        messages.queueModal([&](QWidget& window) {
+            auto& editor = dynamic_cast<Editor&>(window);
+            editor.show();
+            opening.expectNext(messages, *lookup);
+            editor.b_pesquisarecepcao->click();
+            return 0;
+        });
+        detail.b_modificaMateria->click();
+        EXPECT_EQ(opening.columns,
+                  QStringList({QStringLiteral("Recepção Produto"), QStringLiteral("Fornecedor"),
+                               QStringLiteral("Razão Social"), QStringLiteral("Data Recepção"),
+                               QStringLiteral("Nota Entrada"), QStringLiteral("Código Pecuarista"),
+                               QStringLiteral("Pecuarista"), QStringLiteral("Orgão Sanitário"),
+                               QStringLiteral("Certificado")}));
+    });
 }
 
 } // namespace

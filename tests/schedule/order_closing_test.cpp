@@ -12,7 +12,10 @@
 #include <QDateEdit>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QTcpServer>
+
+#include <algorithm>
 
 using pcp::schedule::TF_ProgramacaoOrdemProducao;
 using pcp::test::WebServicePeer;
@@ -105,6 +108,7 @@ TEST_F(OrderClosing, TheListClosesTheTickedOrdersAndReopensThem)
     TF_ProgramacaoOrdemProducao screen;
     openWithTicked(screen, {1, 3});
     EXPECT_EQ(screen.b_fechar->text(), QStringLiteral("&Fechar"));
+    EXPECT_EQ(screen.b_fechar->toolTip(), QStringLiteral("Fechar Ordem de Produção"));
     messages.queueAnswer(Answer::Yes);
     screen.b_fechar->click();
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Deseja Fechar a(s) Ordem(ns) de Produção selecionada(s) ?")});
@@ -136,6 +140,7 @@ TEST_F(OrderClosing, TheDetailScreenClosesAndReopensItsOrder)
     show(screen);
     inDetail(screen, 1, [&](pcp::order::TF_ProgramacaoOrdemProducaoDetalhe& detail) {
         ASSERT_TRUE(detail.B_Fechar->isVisible());
+        EXPECT_EQ(detail.B_Fechar->toolTip(), QStringLiteral("Fechar Ordem de Produção"));
         EXPECT_EQ(detail.B_Fechar->text(), QStringLiteral("&Fechar"));
         messages.queueAnswer(Answer::Yes);
         detail.B_Fechar->click();
@@ -432,6 +437,8 @@ TEST_F(OrderClosing, InputsWithoutStockAreShownBeforeTheCloseIsUndone)
                                   cell(row, "CODIGO_UNIDADE_MEDIDA")}
                           .join(QLatin1Char(' '));
         pcp::test::saveScreenshot(dialog, QStringLiteral("inputs_without_stock"));
+        messages.queueSaveFileName(QString());
+        dialog.btnExportarExcel->click();
         return 0;
     };
     messages.queueModal(listInputs);
@@ -451,6 +458,16 @@ TEST_F(OrderClosing, InputsWithoutStockAreShownBeforeTheCloseIsUndone)
                   .toInt(),
               0);
     EXPECT_TRUE(peer.requests().isEmpty()) << "nothing announced";
+    EXPECT_EQ(std::count_if(messages.shown().cbegin(), messages.shown().cend(),
+                            [](const auto& box) { return box.kind == BoxKind::SaveFile; }),
+              2)
+        << "the listed inputs can be exported";
+
+    pcp::editors::TF_ProgramacaoOrdemProducaoInsumosSemEstoque empty;
+    ASSERT_FALSE(empty.VerificaInsumosSemEstoque());
+    const qsizetype shown = messages.shown().size();
+    empty.btnExportarExcel->click();
+    EXPECT_EQ(messages.shown().size(), shown) << "no rows, nothing to export";
 }
 
 TEST_F(OrderClosing, ErpResourceByOrderKindAndItsFailureUndoesTheClose)

@@ -58,6 +58,14 @@ pcp::module::MessageService::Answer ScriptedMessageService::askYesNo(const QStri
     return answers_.dequeue();
 }
 
+bool ScriptedMessageService::askOkCancel(const QString& text, const QString& title)
+{
+    shown_.append({BoxKind::OkCancel, title, text, {}});
+    if (answers_.isEmpty())
+        unexpected(QStringLiteral("the question \"%1\"").arg(text));
+    return answers_.dequeue() == Answer::Yes;
+}
+
 QString ScriptedMessageService::saveFileName(const QString& title, const QStringList& filters)
 {
     shown_.append({BoxKind::SaveFile, title, {}, filters});

@@ -16,7 +16,7 @@
 // dialog fails the test.
 class ScriptedMessageService : public pcp::module::MessageService {
 public:
-    enum class BoxKind { Information, Warning, Error, Question, SaveFile, Modal, Print, DefaultPrinter };
+    enum class BoxKind { Information, Warning, Error, Question, OkCancel, SaveFile, Modal, Print, DefaultPrinter };
 
     struct ShownBox {
         BoxKind kind;
@@ -51,6 +51,8 @@ public:
     Answer askYesNo(const QString& text, const QString& title) override;
     // Records the question as BoxKind::Question too.
     Answer askYesNoCancel(const QString& text, const QString& title) override;
+    // Records BoxKind::OkCancel; a queued Yes answers OK, anything else Cancel.
+    bool askOkCancel(const QString& text, const QString& title) override;
     QString saveFileName(const QString& title, const QStringList& filters) override;
     int runModal(QWidget& window) override;
     bool choosePrinter(QPrinter& printer) override;
