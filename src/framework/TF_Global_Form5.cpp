@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QFrame>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -153,7 +154,11 @@ void TF_Global_Form5::showEvent(QShowEvent* event)
         // As large as the screen set it and its content need, as when the
         // content did not scroll, then cut to the screen.
         const QSize content = ClientArea->minimumSizeHint();
-        fitOnScreen(*this, size().expandedTo(QSize(content.width(), Panel_ToolBar->sizeHint().height() + content.height())));
+        QSize wanted = size().expandedTo(QSize(content.width(), Panel_ToolBar->sizeHint().height() + content.height()));
+        // Content that will scroll down gives its scroll bar room beside it.
+        if (wanted.height() > availableArea(*this).height())
+            wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        fitOnScreen(*this, wanted);
     }
     QDialog::showEvent(event);
 }

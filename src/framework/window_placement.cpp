@@ -46,6 +46,12 @@ void fitOnScreen(QWidget& window, QSize wanted)
     window.move(available.topLeft() + QPoint((available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2));
 }
 
+QRect availableArea(const QWidget& window)
+{
+    const QScreen* screen = screenOf(window);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 bool fitsOnScreen(const QWidget& window)
 {
     const QScreen* screen = screenOf(window);

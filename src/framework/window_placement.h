@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -11,6 +12,9 @@ namespace pcp::framework {
 // borders included, and the window is centred there. Whatever no longer fits
 // is the window's contents' to scroll.
 void fitOnScreen(QWidget& window, QSize wanted);
+
+// The available area of the screen the window opens on.
+QRect availableArea(const QWidget& window);
 
 // Whether the window's frame lies within its screen's available area.
 bool fitsOnScreen(const QWidget& window);
