@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <csignal>
@@ -145,17 +148,28 @@ std::unique_ptr<pcp::dbload::PrivateCluster> startDemoCluster(QString& conninfo,
     return cluster;
 }
 
-} // namespace
+// What the command line asks for. Read under an application object of its
+// own that needs no display, so --help, --version and option errors work over
+// SSH; the widgets' application object is made only after.
+struct LaunchOptions {
+    QString conninfo;
+    QString user;
+    QString language;
+    QString company;
+    bool modeless = false;
+    QString moduleFile;
+};
 
-int main(int argc, char** argv)
+LaunchOptions readOptions(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const QCoreApplication reader(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Opens the production schedule as the host application does. Without --conninfo it opens the "
                        "embedded demo plant, whose web service (a local listener) logs the documents that closing "
                        "and reopening orders post."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption conninfo(QStringLiteral("conninfo"),
                                       QStringLiteral("Connect to this server instead of the private demo plant."),
                                       QStringLiteral("conninfo"));
@@ -177,7 +191,29 @@ int main(int argc, char** argv)
                                         QStringLiteral("The module library to load (default: the one installed with this program)."),
                                         QStringLiteral("file"));
     parser.addOptions({conninfo, user, language, company, modeless, moduleFile});
-    parser.process(app);
+    parser.process(reader);
+    return {parser.value(conninfo), parser.value(user),     parser.value(language),
+            parser.value(company),  parser.isSet(modeless), parser.value(moduleFile)};
+}
+
+// Started from the menu, stderr goes to no one: the failure is shown as well.
+// Without a screen to show it on (offscreen, minimal) nobody could close the box.
+void reportStartupFailure(const QString& message)
+{
+    std::fprintf(stderr, "pcp-host: %s\n", qPrintable(message));
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("pcp-host"), message);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("pcp-host"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PCP_VERSION));
+    const LaunchOptions options = readOptions(argc, argv);
+    QApplication app(argc, argv);
     closeWindowsOnSignals(app);
 
     std::unique_ptr<pcp::dbload::PrivateCluster> demo;
@@ -185,29 +221,29 @@ int main(int argc, char** argv)
     PGconn* session = nullptr;
     int status = 0;
     try {
-        const ModuleLibrary module(parser.isSet(moduleFile) ? parser.value(moduleFile) : pcp::dbload::moduleFile());
-        QString target = parser.value(conninfo);
+        const ModuleLibrary module(options.moduleFile.isEmpty() ? pcp::dbload::moduleFile() : options.moduleFile);
+        QString target = options.conninfo;
         if (target.isEmpty()) {
             webService = std::make_unique<DemoWebService>(demoFolder() + QStringLiteral("/web-service.log"));
-            demo = startDemoCluster(target, parser.value(user), *webService);
+            demo = startDemoCluster(target, options.user, *webService);
         }
         session = PQconnectdb(target.toUtf8().constData());
         if (PQstatus(session) != CONNECTION_OK)
             throw std::runtime_error(std::string("cannot connect: ") + PQerrorMessage(session));
 
-        exec(session, "select pkg_valto.set_empresa($1)", {parser.value(company).toUtf8()});
+        exec(session, "select pkg_valto.set_empresa($1)", {options.company.toUtf8()});
         exec(session,
              "insert into valto.valto_session (name, c_value, n_value) values"
              " ('*BDE*LANGUAGE', $1, 1), ('*BDE*DEFAULT COMPANY', $2, 2), ('*BDE*USER NAME', upper(session_user), 3)",
-             {parser.value(language).toUtf8(), parser.value(company).toUtf8()});
+             {options.language.toUtf8(), options.company.toUtf8()});
 
         if (const char* error = module.dbSync(0, session, 0))
             throw std::runtime_error(std::string("DBSync: ") + error);
-        module.showSchedule(0, !parser.isSet(modeless));
-        if (parser.isSet(modeless))
+        module.showSchedule(0, !options.modeless);
+        if (options.modeless)
             app.exec();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "pcp-host: %s\n", error.what());
+        reportStartupFailure(QString::fromLocal8Bit(error.what()).trimmed());
         status = 1;
     }
     if (session)

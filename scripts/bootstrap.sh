@@ -17,9 +17,9 @@ packages=(
   # report tests print with.
   fontconfig fonts-liberation2 fonts-dejavu-core
   # The Debian package: its manual pages, its dependencies (dpkg-shlibdeps,
-  # which needs file), its desktop entry's check; openssl makes the test
+  # which needs file), its desktop entry's and its policy checks; openssl makes the test
   # server's certificate.
-  help2man dpkg-dev file desktop-file-utils openssl
+  help2man dpkg-dev file desktop-file-utils openssl lintian
   # lp hands identification labels to the spooler raw.
   cups-client
 )

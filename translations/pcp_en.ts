@@ -52,6 +52,41 @@
     </message>
 </context>
 <context>
+    <name>OrderStateWords</name>
+    <message>
+        <source>Programada</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Iniciada</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Finalizada</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Desativada</source>
+        <translation>Deactivated</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Possui</source>
+        <translation>Has</translation>
+    </message>
+</context>
+<context>
     <name>SharedUtilities</name>
     <message>
         <source>Configuração %1 não existe em VALTO.CONFIG_VALTO!</source>
@@ -92,6 +127,30 @@
     <message>
         <source>Não foi possível gravar o arquivo de impressão: %1</source>
         <translation>Could not write the print file: %1</translation>
+    </message>
+    <message>
+        <source>Exportar dados do grid</source>
+        <translation>Export grid data</translation>
+    </message>
+    <message>
+        <source>Excel XLSX (*.xlsx)</source>
+        <translation>Excel XLSX (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel XLS (*.xls)</source>
+        <translation>Excel XLS (*.xls)</translation>
+    </message>
+    <message>
+        <source>Arquivo já existe. Deseja substituí-lo?</source>
+        <translation>The file already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Extensão de arquivo não suportada!</source>
+        <translation>File extension not supported!</translation>
+    </message>
+    <message>
+        <source>Exportação do grid concluída.</source>
+        <translation>Grid export finished.</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1419,10 @@ Sales Order Shipped.</translation>
     <message>
         <source>&lt;Nenhum dado para exibir&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <source>Exportar para planilha (.xlsx, .xls)...</source>
+        <translation>Export to spreadsheet (.xlsx, .xls)...</translation>
     </message>
 </context>
 <context>
@@ -4195,6 +4258,58 @@ Date</translation>
     <message>
         <source>Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?</source>
         <translation>Disable the Schedule of every selected Production Order?</translation>
+    </message>
+    <message>
+        <source>OP: %1</source>
+        <translation>PO: %1</translation>
+    </message>
+    <message>
+        <source>OP Mãe: %1</source>
+        <translation>Mother PO: %1</translation>
+    </message>
+    <message>
+        <source>Processo: %1</source>
+        <translation>Process: %1</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Offal</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Sausages</translation>
+    </message>
+    <message>
+        <source>Industrializado</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Não liberada</source>
+        <translation>Not released</translation>
+    </message>
+    <message>
+        <source>Liberada</source>
+        <translation>Released</translation>
+    </message>
+    <message>
+        <source>Necessidades processadas</source>
+        <translation>Needs processed</translation>
+    </message>
+    <message>
+        <source>Pausada</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Pausada, aguardando aprovação ou cancelada</source>
+        <translation>Paused, awaiting approval or cancelled</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,41 @@
     </message>
 </context>
 <context>
+    <name>OrderStateWords</name>
+    <message>
+        <source>Programada</source>
+        <translation>Programada</translation>
+    </message>
+    <message>
+        <source>Iniciada</source>
+        <translation>Iniciada</translation>
+    </message>
+    <message>
+        <source>Finalizada</source>
+        <translation>Concluida</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Desativada</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Finalizada</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Possui</source>
+        <translation>Tiene</translation>
+    </message>
+</context>
+<context>
     <name>SharedUtilities</name>
     <message>
         <source>Configuração %1 não existe em VALTO.CONFIG_VALTO!</source>
@@ -92,6 +127,30 @@
     <message>
         <source>Não foi possível gravar o arquivo de impressão: %1</source>
         <translation>No fue posible grabar el archivo de impresión: %1</translation>
+    </message>
+    <message>
+        <source>Exportar dados do grid</source>
+        <translation>Exportar datos de la grilla</translation>
+    </message>
+    <message>
+        <source>Excel XLSX (*.xlsx)</source>
+        <translation>Excel XLSX (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel XLS (*.xls)</source>
+        <translation>Excel XLS (*.xls)</translation>
+    </message>
+    <message>
+        <source>Arquivo já existe. Deseja substituí-lo?</source>
+        <translation>El archivo ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Extensão de arquivo não suportada!</source>
+        <translation>¡Extensión de archivo no soportada!</translation>
+    </message>
+    <message>
+        <source>Exportação do grid concluída.</source>
+        <translation>Exportación de la grilla concluida.</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1419,10 @@ Orden de Venta Expedida.</translation>
     <message>
         <source>&lt;Nenhum dado para exibir&gt;</source>
         <translation>&lt;No hay datos para mostrar&gt;</translation>
+    </message>
+    <message>
+        <source>Exportar para planilha (.xlsx, .xls)...</source>
+        <translation>Exportar a hoja de cálculo (.xlsx, .xls)...</translation>
     </message>
 </context>
 <context>
@@ -4195,6 +4258,58 @@ Fecha</translation>
     <message>
         <source>Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?</source>
         <translation>¿Confirma Deshabilitar la Programación de todas las Órdenes de Producción seleccionadas?</translation>
+    </message>
+    <message>
+        <source>OP: %1</source>
+        <translation>OP: %1</translation>
+    </message>
+    <message>
+        <source>OP Mãe: %1</source>
+        <translation>OP Madre: %1</translation>
+    </message>
+    <message>
+        <source>Processo: %1</source>
+        <translation>Proceso: %1</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deshuese</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Menudencias</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Embutidos</translation>
+    </message>
+    <message>
+        <source>Industrializado</source>
+        <translation>Industrializado</translation>
+    </message>
+    <message>
+        <source>Não liberada</source>
+        <translation>No liberada</translation>
+    </message>
+    <message>
+        <source>Liberada</source>
+        <translation>Liberada</translation>
+    </message>
+    <message>
+        <source>Necessidades processadas</source>
+        <translation>Necesidades procesadas</translation>
+    </message>
+    <message>
+        <source>Pausada</source>
+        <translation>Pausada</translation>
+    </message>
+    <message>
+        <source>Pausada, aguardando aprovação ou cancelada</source>
+        <translation>Pausada, esperando aprobación o cancelada</translation>
     </message>
 </context>
 </TS>

@@ -9,9 +9,11 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PCP_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Loads the plant database schema, routines and demo plant."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption conninfo(QStringLiteral("conninfo"),
                                       QStringLiteral("libpq connection string (default: PG* environment)."),
                                       QStringLiteral("conninfo"), QString());

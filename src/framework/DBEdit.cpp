@@ -81,8 +81,12 @@ void DBEdit::showFieldText()
     const QString shown = !own || value.isNull() ? QString()
                           : editing_             ? editTextOf(*own)
                                                  : displayTextOf(*own);
-    if (text() != shown)
-        setText(shown);
+    if (text() == shown)
+        return;
+    setText(shown);
+    // A text longer than the box reads from its start, not from its end.
+    if (!hasFocus())
+        setCursorPosition(0);
 }
 
 void DBEdit::applyReadOnly(bool readOnly)
@@ -106,6 +110,8 @@ void DBEdit::focusEntered()
         return;
     editing_ = true;
     showFieldText();
+    // Typing goes on at the end, as in any edit the focus enters.
+    end(false);
 }
 
 void DBEdit::focusLeft()

@@ -1,5 +1,7 @@
 #include "TF_Global_Form5.h"
 
+#include "window_placement.h"
+
 #include "module/widget_helpers.h"
 
 #include <QAction>
@@ -8,7 +10,9 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,6 +33,27 @@ QFrame* whitePanel(QWidget* parent, const QString& name)
     panel->setPalette(white);
     return panel;
 }
+
+// A caption changed on a shown tool bar (a two-way button) asks its parent
+// for a new layout: the buttons are laid out again to fit it.
+class ToolBarCaptionWatcher : public QObject {
+public:
+    explicit ToolBarCaptionWatcher(TF_Global_Form5& form)
+        : QObject(&form)
+        , form_(form)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            form_.arrangeToolBar();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TF_Global_Form5& form_;
+};
 
 } // namespace
 
@@ -51,6 +76,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent)
     ToolBar1 = new QWidget(Panel_ToolBar);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setFixedHeight(buttonHeight + 4);
+    ToolBar1->installEventFilter(new ToolBarCaptionWatcher(*this));
     toolBarLayout->addWidget(ToolBar1);
     Panel_Separator_1 = whitePanel(ToolBar1, QStringLiteral("Panel_Separator_1"));
     Panel_Separator_1->setFixedSize(8, buttonHeight);
@@ -63,9 +89,16 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent)
     toolBarLayout->addWidget(Bevel_Panel);
     layout->addWidget(Panel_ToolBar);
 
-    ClientArea = new QWidget(this);
+    // On a screen smaller than the window the content scrolls, under a tool
+    // bar that always stays in reach.
+    auto* clientScroller = new QScrollArea(this);
+    clientScroller->setObjectName(QStringLiteral("ClientScroller"));
+    clientScroller->setFrameShape(QFrame::NoFrame);
+    clientScroller->setWidgetResizable(true);
+    ClientArea = new QWidget(clientScroller);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    layout->addWidget(ClientArea, 1);
+    clientScroller->setWidget(ClientArea);
+    layout->addWidget(clientScroller, 1);
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(false);
@@ -93,7 +126,10 @@ QToolButton* TF_Global_Form5::addToolButton(const QString& objectName, int tag)
 {
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(objectName);
-    button->setFixedSize(buttonWidth, buttonHeight);
+    // Only the height is fixed: a fixed-size button would not tell the tool
+    // bar that its caption changed.
+    button->setFixedHeight(buttonHeight);
+    button->resize(buttonWidth, buttonHeight);
     button->setAutoRaise(false);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->move(0, 2);
@@ -115,8 +151,11 @@ QAction* TF_Global_Form5::addMenuItem(QMenu& menu, const QString& objectName, co
 
 void TF_Global_Form5::arrangeToolBar()
 {
-    for (QToolButton* button : ToolBar1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
-        button->setFixedWidth(std::max(buttonWidth, button->sizeHint().width()));
+    for (QToolButton* button : ToolBar1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        button->setMinimumWidth(0);
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+        button->resize(std::max(buttonWidth, button->sizeHint().width()), buttonHeight);
+    }
     module::OrdenaBotoesBarra(*ToolBar1);
 }
 
@@ -132,10 +171,24 @@ void TF_Global_Form5::showEvent(QShowEvent* event)
     arrangeToolBar();
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        // As large as the screen set it and its content need, as when the
+        // content did not scroll, then cut to the screen.
+        const QSize content = ClientArea->minimumSizeHint();
+        QSize wanted = size().expandedTo(QSize(content.width(), Panel_ToolBar->sizeHint().height() + content.height()));
+        // Content that will scroll down gives its scroll bar room beside it.
+        if (wanted.height() > availableArea(*this).height())
+            wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        fitOnScreen(*this, wanted);
     }
     QDialog::showEvent(event);
+}
+
+void TF_Global_Form5::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // A screen that grows its window once shown (a tab appearing) keeps it on the screen.
+    if (centred_ && isVisible() && !fitsOnScreen(*this))
+        fitOnScreen(*this, size());
 }
 
 void TF_Global_Form5::changeEvent(QEvent* event)

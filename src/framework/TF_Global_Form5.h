@@ -14,7 +14,8 @@ namespace pcp::framework {
 
 // The plain window every screen starts from: a white tool bar strip across
 // the top (buttons 70 by 26, laid out by their "Tag" property) and the
-// screen's own content below it. Single border, centred.
+// screen's own content below it. Single border, centred, and never larger
+// than its screen: the content scrolls instead.
 class TF_Global_Form5 : public QDialog {
     Q_OBJECT
 public:
@@ -47,6 +48,7 @@ protected:
     // event; it is not shown again, so the show handlers never see it.
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Sets every text of the window in the active language; derived windows
     // call their base first.

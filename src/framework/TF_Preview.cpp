@@ -3,11 +3,13 @@
 #include "report_output.h"
 #include "report_renderer.h"
 #include "report_view.h"
+#include "window_placement.h"
 
 #include "module/handler_guard.h"
 #include "module/message_service.h"
 
 #include <QAction>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -231,6 +233,8 @@ void TF_Preview::showEvent(QShowEvent* event)
     Executed = false;
     AdrockComboBox1->setCurrentIndex(0);
     applyZoomEntry();
+    if (!event->spontaneous())
+        fitOnScreen(*this, size());
     QDialog::showEvent(event);
 }
 

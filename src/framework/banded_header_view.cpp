@@ -6,6 +6,12 @@
 #include <QPainter>
 
 namespace pcp::framework {
+namespace {
+
+// Between a title and its cell's borders.
+constexpr int textMargin = 3;
+
+} // namespace
 
 BandedHeaderView::BandedHeaderView(SectionOfField sectionOfField, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent)
@@ -50,6 +56,11 @@ QSize BandedHeaderView::sizeHint() const
     return size;
 }
 
+int BandedHeaderView::titleWidth(const QString& title) const
+{
+    return fontMetrics().horizontalAdvance(title) + 2 * textMargin + 2;
+}
+
 void BandedHeaderView::paintCell(QPainter* painter, const QRect& rect, const QString& text) const
 {
     painter->fillRect(rect, gridStyle::header());
@@ -60,8 +71,8 @@ void BandedHeaderView::paintCell(QPainter* painter, const QRect& rect, const QSt
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     painter->setPen(Qt::black);
-    painter->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextSingleLine,
-                      fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - 6));
+    painter->drawText(rect.adjusted(textMargin, 0, -textMargin, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                      fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - 2 * textMargin));
 }
 
 void BandedHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const

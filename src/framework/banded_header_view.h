@@ -23,6 +23,8 @@ public:
     const QList<GridBand>& bands() const { return bands_; }
     void setBandVisible(const QString& caption, bool visible);
     int bandRowHeight() const;
+    // The width a column title (or a band caption) needs to show whole.
+    int titleWidth(const QString& title) const;
 
     QSize sizeHint() const override;
 

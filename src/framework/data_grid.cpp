@@ -2,6 +2,7 @@
 
 #include "banded_header_view.h"
 #include "grid_cell_delegate.h"
+#include "grid_export.h"
 #include "grid_footer.h"
 #include "grid_selection.h"
 #include "grid_tree_view.h"
@@ -12,10 +13,14 @@
 #include "module/grid_localizer.h"
 #include "module/handler_guard.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pcp::framework {
 namespace {
@@ -24,6 +29,7 @@ const char* const context = "pcp::framework::DataGrid";
 const char* const groupByBoxHint = QT_TRANSLATE_NOOP("pcp::framework::DataGrid",
                                                      "Arraste aqui o título de uma coluna para agrupar");
 const char* const noData = QT_TRANSLATE_NOOP("pcp::framework::DataGrid", "<Nenhum dado para exibir>");
+const char* const exportItem = QT_TRANSLATE_NOOP("pcp::framework::DataGrid", "Exportar para planilha (.xlsx, .xls)...");
 
 } // namespace
 
@@ -194,6 +200,20 @@ void DataGrid::retranslate()
     view_->setEmptyText(text("NoDataToDisplay", noData));
 }
 
+void DataGrid::addExportItem(QMenu& menu) const
+{
+    QAction* item = menu.addAction(QCoreApplication::translate(context, exportItem));
+    item->setObjectName(QStringLiteral("ExportarPlanilha"));
+    connect(item, &QAction::triggered, this, [this] { module::runGuarded([this] { exportGridToExcel(*this); }); });
+}
+
+void DataGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    addExportItem(menu);
+    menu.exec(event->globalPos());
+}
+
 void DataGrid::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -207,7 +227,9 @@ void DataGrid::applyColumnLayout()
 {
     syncing_ = true;
     for (int section = 0; section < model_->columnCount(); ++section)
-        header_->resizeSection(section, model_->columnAt(section).width + (section == 0 ? groupIndent() : 0));
+        header_->resizeSection(section, std::max(model_->columnAt(section).width,
+                                                 header_->titleWidth(model_->columnAt(section).caption))
+                                            + (section == 0 ? groupIndent() : 0));
     syncing_ = false;
     if (!sortField_.isEmpty())
         header_->setSortIndicator(model_->modelColumnOf(sortField_), sortOrder_);

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+class QMenu;
+
 namespace pcp::db {
 class DataSource;
 }
@@ -77,6 +79,10 @@ public:
     // The plant's grid translation file; without one the built-in texts show.
     void setLocalizer(const module::GridLocalizer* localizer);
 
+    // The item that saves the grid as a spreadsheet, for the grid's own
+    // context menu and for the menus screens give their grids.
+    void addExportItem(QMenu& menu) const;
+
 signals:
     // A click on a column title asks for the rows ordered by that field.
     void titleClicked(const QString& fieldName, Qt::SortOrder order);
@@ -84,6 +90,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void retranslate();

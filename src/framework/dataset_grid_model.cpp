@@ -6,6 +6,7 @@
 #include "db/dataset.h"
 #include "db/field_value.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 namespace pcp::framework {
@@ -285,9 +286,11 @@ QString DatasetGridModel::cellText(int datasetRow, int modelColumn) const
         return {};
     const QString& format = columns_[column].displayFormat;
     db::Dataset* rows = dataset();
-    if (format.isEmpty())
-        return rows->displayTextAt(datasetRow, fields_[column]);
-    return formatted(rows->valueAt(datasetRow, fields_[column]), column, format);
+    const QString text = format.isEmpty() ? rows->displayTextAt(datasetRow, fields_[column])
+                                          : formatted(rows->valueAt(datasetRow, fields_[column]), column, format);
+    if (const char* context = columns_[column].valueTranslationContext)
+        return QCoreApplication::translate(context, text.toUtf8().constData());
+    return text;
 }
 
 QVariant DatasetGridModel::cellValue(int datasetRow, int modelColumn) const
@@ -434,7 +437,8 @@ QVariant DatasetGridModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
-    if (role == Qt::DisplayRole)
+    // The whole title also as a tip, for a column the user narrowed.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return columnAt(section).caption;
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));

@@ -43,6 +43,9 @@ struct GridColumn {
     bool visible = true;
     // Empty: the field's own display format.
     QString displayFormat;
+    // Set when the column's values are the program's own words (states, "-")
+    // rather than data: they are shown through the translator in this context.
+    const char* valueTranslationContext = nullptr;
     // Zero: right for numbers, centred for check boxes, left otherwise.
     Qt::Alignment alignment = {};
     GridEditorKind editor = GridEditorKind::None;

@@ -27,6 +27,8 @@ void addRows(const DatasetGridModel& model, const QModelIndex& parent, spreadshe
             for (int column = 0; column < columns; ++column) {
                 if (model.columnAt(column).editor == GridEditorKind::CheckBox)
                     cells.append(model.isChecked(datasetRow, column));
+                else if (model.columnAt(column).valueTranslationContext)
+                    cells.append(model.cellText(datasetRow, column)); // the words as the grid shows them
                 else
                     cells.append(model.cellValue(datasetRow, column));
             }

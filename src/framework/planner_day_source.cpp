@@ -52,7 +52,7 @@ std::vector<PlannerItem> PlannerDaySource::items() const
     const int key = dataset->fieldByName(fields_.key).index();
     const int day = dataset->fieldByName(fields_.day).index();
     const int lane = dataset->fieldByName(fields_.lane).index();
-    const int text = dataset->fieldByName(fields_.text).index();
+    const int text = itemText ? -1 : dataset->fieldByName(fields_.text).index();
     std::vector<PlannerItem> items;
     items.reserve(size_t(dataset->recordCount()));
     for (int row = 0; row < dataset->recordCount(); ++row) {
@@ -60,7 +60,7 @@ std::vector<PlannerItem> PlannerDaySource::items() const
         item.key = dataset->valueAt(row, key);
         item.day = dataset->valueAt(row, day).toDate();
         item.lane = dataset->valueAt(row, lane).toInt();
-        item.text = dataset->valueAt(row, text).toString();
+        item.text = itemText ? itemText(*dataset, row) : dataset->valueAt(row, text).toString();
         item.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         if (fieldsToItem)
             fieldsToItem(*dataset, row, item.look);

@@ -16,7 +16,7 @@ struct PlannerFields {
     QString key;
     QString day;  // a date or date-time field; the item sits on its day
     QString lane;
-    QString text; // several lines; CR LF line breaks are accepted
+    QString text; // several lines; CR LF line breaks are accepted; unused with itemText
 };
 
 // Binds a planner to a dataset through a data source: reads the items from
@@ -37,6 +37,9 @@ public:
     bool isActive() const { return active_; }
     void setActive(bool active);
 
+    // Per row, the item's text when it is composed (in the active language)
+    // rather than read from the text field.
+    std::function<QString(db::Dataset& dataset, int row)> itemText;
     // Per row, after the item's defaults are set: its colours and font.
     std::function<void(db::Dataset& dataset, int row, PlannerItemLook& look)> fieldsToItem;
 

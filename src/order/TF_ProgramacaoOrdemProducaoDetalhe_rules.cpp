@@ -18,6 +18,7 @@
 #include "module/TDataModule_Library.h"
 #include "module/configuration_values.h"
 #include "module/database_identity.h"
+#include "module/order_state_words.h"
 #include "module/handler_guard.h"
 
 #include "db/dataset.h"
@@ -519,7 +520,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::paintSituationLabel()
     if (!MainTable || !MainTable->isActive())
         return;
     const QString situation = row("SITUACAO_TABELA_PCP").toString();
-    lblSituacao->setText(situation);
+    lblSituacao->setText(module::orderStateText(situation));
     QPalette colours = palette();
     if (situation == QLatin1String("Programada") || situation == QLatin1String("Desativada")) {
         colours.setColor(QPalette::Window, Qt::gray);

@@ -25,6 +25,7 @@
 #include "module/database_identity.h"
 #include "module/handler_guard.h"
 #include "module/message_service.h"
+#include "module/order_state_words.h"
 #include "module/record_lookup.h"
 #include "module/sequence_number.h"
 #include "module/server_clock.h"
@@ -77,6 +78,9 @@ const char* const ProcessoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_Programac
 const char* const SituacaoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Situação");
 const char* const InsumosTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Insumos");
 const char* const OpMaeTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "OP Mãe");
+const char* const OpCard = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "OP: %1");
+const char* const OpMaeCard = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "OP Mãe: %1");
+const char* const ProcessoCard = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Processo: %1");
 const char* const OpPontoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "O. P.");
 const char* const ProgramacaoTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Programação");
 const char* const EntTitle = QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Ent");
@@ -163,14 +167,31 @@ int ordersOnDate(const QVariant& date, const QVariant& exceptId)
     return db::scratchValue(module::DataModule_Library().Database1(), sql, parameters).toInt();
 }
 
-QString processTypeText(const QString& type)
+// The names of the process types, as the list's statement writes them too.
+const char* processTypeName(const QString& type)
 {
-    static const QHash<QString, QString> texts = {{QStringLiteral("D"), QStringLiteral("Desossa")},
-                                                  {QStringLiteral("M"), QStringLiteral("Miúdos")},
-                                                  {QStringLiteral("T"), QStringLiteral("Tendal")},
-                                                  {QStringLiteral("E"), QStringLiteral("Embutidos")},
-                                                  {QStringLiteral("I"), QStringLiteral("Industrializado")}};
-    return texts.value(type);
+    static const QHash<QString, const char*> names = {
+        {QStringLiteral("D"), QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Desossa")},
+        {QStringLiteral("M"), QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Miúdos")},
+        {QStringLiteral("T"), QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Tendal")},
+        {QStringLiteral("E"), QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Embutidos")},
+        {QStringLiteral("I"), QT_TRANSLATE_NOOP("pcp::schedule::TF_ProgramacaoOrdemProducao", "Industrializado")}};
+    return names.value(type, "");
+}
+
+// An order's card in the planner, in the active language: its number, its
+// process type (lines of a type without a name, as external processing, show
+// none) and its description.
+QString cardText(db::Dataset& rows, int row)
+{
+    const auto value = [&](const char* name) {
+        return rows.valueAt(row, rows.fieldByName(QString::fromLatin1(name)).index());
+    };
+    QStringList lines{text(value("TABELA_MAE").toInt() != 0 ? OpMaeCard : OpCard).arg(value("ID_TABELA_PCP").toString())};
+    if (const char* process = processTypeName(value("TIPO_PROCESSO").toString()); *process)
+        lines << text(ProcessoCard).arg(text(process));
+    lines << QString() << value("DESCRICAO").toString().left(60);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString situationText(const QString& situation)
@@ -336,9 +357,9 @@ QWidget* TF_ProgramacaoOrdemProducao::createGenericTab()
     cxGrid1->setTextColourHook([this](int row, const framework::GridColumn&) {
         const int field = MainTable->fieldByName(QStringLiteral("SITUACAO")).index();
         const QString situation = MainTable->valueAt(row, field).toString();
-        return situation == QLatin1String("A")   ? QColor(0, 0, 255)
-               : situation == QLatin1String("C") ? QColor(0, 0, 0)
-                                                 : QColor(255, 0, 0);
+        return situation == QLatin1String("A")   ? orderColours::active
+               : situation == QLatin1String("C") ? orderColours::concluded
+                                                 : orderColours::paused;
     });
     // Registered for the title ordering only: "&Imprime" prints the order's sheet, no column listing.
     orderByTitleClicks(*cxGrid1);
@@ -346,6 +367,7 @@ QWidget* TF_ProgramacaoOrdemProducao::createGenericTab()
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(radios);
     layout->addWidget(cxGrid1, 1);
+    layout->addWidget(new framework::ColourLegend(CONTEXT, unscheduledListLegend(), tab));
     return tab;
 }
 
@@ -366,7 +388,8 @@ QWidget* TF_ProgramacaoOrdemProducao::createProgrammedTab()
     DBWeekSource1->setObjectName(QStringLiteral("DBWeekSource1"));
     DBWeekSource1->setDataSource(DS_MainTable);
     DBWeekSource1->setFields({plannerKeyField, QStringLiteral("DATA_PROGRAMACAO"), QStringLiteral("CAMPO_RESOURCE"),
-                              QStringLiteral("NUMERO_DESCRICAO_OP")});
+                              QString()});
+    DBWeekSource1->itemText = cardText;
     DBWeekSource1->fieldsToItem = [](db::Dataset& dataset, int row, framework::PlannerItemLook& look) {
         const auto value = [&](const char* name) {
             return dataset.valueAt(row, dataset.fieldByName(QString::fromLatin1(name)).index());
@@ -390,6 +413,7 @@ QWidget* TF_ProgramacaoOrdemProducao::createProgrammedTab()
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(dateRow);
     layout->addWidget(DBPlanner2, 1);
+    layout->addWidget(new framework::ColourLegend(CONTEXT, plannerLegend(), tab));
     return tab;
 }
 
@@ -432,9 +456,9 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
             return MainTable->valueAt(row, MainTable->fieldByName(QString::fromLatin1(name)).index());
         };
         if (value("TABELA_MAE").toInt() != 0)
-            return QColor(0xFF, 0x8F, 0x20);
+            return orderColours::mother;
         if (value("LIBERADO").toInt() == 0)
-            return QColor(128, 128, 128);
+            return orderColours::notReleased;
         return QColor();
     });
     // Shifts and activation change only on orders that have not ended; shifts only for users who may update.
@@ -484,6 +508,7 @@ QWidget* TF_ProgramacaoOrdemProducao::createIndustrialisedTab()
     auto* layout = new QVBoxLayout(tab);
     layout->addLayout(periodRow);
     layout->addWidget(cxGrid2DBBandedTableView1, 1);
+    layout->addWidget(new framework::ColourLegend(CONTEXT, scheduledListLegend(), tab));
     return tab;
 }
 
@@ -558,13 +583,17 @@ void TF_ProgramacaoOrdemProducao::retranslate()
         boxColumn.readOnly = !editable;
         return boxColumn;
     };
+    const auto stateWords = [](framework::GridColumn wordsColumn) {
+        wordsColumn.valueTranslationContext = module::orderStateWordsContext;
+        return wordsColumn;
+    };
     QList<framework::GridColumn> columns = {
         box("SELECIONADO", nullptr, true),       hidden("ID_TABELA_PCP_MAE", OpMaeTitle),
         column("ID_TABELA_PCP", OpPontoTitle, 60), column("DATA_PROGRAMACAO", ProgramacaoTitle, 90),
         column("DESCRICAO", DescricaoTitle, 240), hidden("PROCESSO", ProcessoTitle),
         hidden("LIBERADO", nullptr),             hidden("TABELA_MAE", nullptr),
         box("ATIVA_ENTRADA", EntTitle, true),    box("ATIVA_SAIDA", SaiTitle, true),
-        column("SITUACAO_TABELA_PCP", SituacaoTitle, 100)};
+        stateWords(column("SITUACAO_TABELA_PCP", SituacaoTitle, 100))};
     const char* const shiftTitles[] = {Turno1Title, Turno2Title, Turno3Title, Turno4Title};
     for (int shift = 0; shift < 4; ++shift) {
         framework::GridColumn shiftColumn = box(QStringLiteral("TURNO%1").arg(shift + 1).toLatin1().constData(),
@@ -572,7 +601,7 @@ void TF_ProgramacaoOrdemProducao::retranslate()
         shiftColumn.visible = shiftColumnsVisible_[shift];
         columns << shiftColumn;
     }
-    columns << column("DESC_POSSUI_INSUMOS", InsumosTitle, 70) << box("SITUACAO_ENCERRADO", EncerradaTitle, false)
+    columns << stateWords(column("DESC_POSSUI_INSUMOS", InsumosTitle, 70)) << box("SITUACAO_ENCERRADO", EncerradaTitle, false)
             << box("SITUACAO_INSUMOS", InsumosTitle, false) << box("SITUACAO_FECHAMENTO", FechadaTitle, false);
     cxGrid2DBBandedTableView1->setColumns(columns);
     cxGrid2DBBandedTableView1->setBands(
@@ -1124,7 +1153,7 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost()
     setField(row, "CODIGO_EMPRESA_LINHA", line.value(0, 2));
     if (!processType.isEmpty()) {
         setField(row, "ORIGEM", processType == QLatin1String("D") ? QStringLiteral("P") : processType);
-        setField(row, "DESC_TIPO_PROCESSO", processTypeText(processType));
+        setField(row, "DESC_TIPO_PROCESSO", QString::fromUtf8(processTypeName(processType)));
         setField(row, "DESCRICAO_SITUACAO", situationText(situation.value().toString()));
     }
     const bool genericOrders = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
@@ -1133,9 +1162,6 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost()
         refuse(DataProgramacaoObrigatoria);
     const QVariant id = fieldValue(row, "ID_TABELA_PCP");
     setField(row, "CAMPO_RESOURCE", ordersOnDate(fieldValue(row, "DATA_PROGRAMACAO"), id));
-    setField(row, "NUMERO_DESCRICAO_OP", QStringLiteral("OP: %1\r\nProcesso: %2\r\n\r\n%3")
-                                             .arg(id.toString(), fieldValue(row, "DESC_TIPO_PROCESSO").toString(),
-                                                  fieldValue(row, "DESCRICAO").toString()));
 
     db::Field& slaughterLot = row.fieldByName(QStringLiteral("LOTE_ABATE_ETIQUETA"));
     if (editing && slaughterLot.value().toInt() == 0 && slaughterLot.oldValue().toInt() == 1) {

@@ -27,7 +27,6 @@ struct ListColumn {
 #define PROCESS_TYPE_TEXT                                                                                   \
     "case l.tipo_processo when 'D' then 'Desossa' when 'M' then 'Miúdos' when 'T' then 'Tendal'"            \
     " when 'E' then 'Embutidos' when 'I' then 'Industrializado' end"
-#define CRLF "chr(13) || chr(10)"
 #define FIRST_PROCESS(condition)                                                                             \
     "(select lpp.sequencia || ' - ' || pcs.descricao from valto_pcp.item_tabela_pcp i"                      \
     " join valto_pcp.tabela_pcp io on io.id_tabela_pcp = i.id_tabela_pcp"                                   \
@@ -75,12 +74,6 @@ const std::array listColumns = {
                "case t.origem when 'P' then 'Produção' when 'M' then 'Miúdos' when 'T' then 'Tendal'"
                " when 'E' then 'Embutidos' end",
                nullptr, "null"},
-    ListColumn{"numero_descricao_op",
-               "'OP: ' || t.id_tabela_pcp || " CRLF " || 'Processo: ' || coalesce(" PROCESS_TYPE_TEXT ", '') || " CRLF
-               " || " CRLF " || coalesce(substr(t.descricao, 1, 60), '')",
-               nullptr,
-               "'OP Mãe: ' || m.id_tabela_pcp_mae || " CRLF " || 'Processo: ' || coalesce(" PROCESS_TYPE_TEXT
-               ", '') || " CRLF " || " CRLF " || coalesce(substr(m.descricao, 1, 60), '')"},
     ListColumn{"campo_order1", "case when :TIPO::text = 'P' then t.data_programacao end", nullptr,
                "case when :TIPO::text = 'P' then m.data_programacao end"},
     ListColumn{"campo_order2", "t.prioridade", nullptr, "0"},

@@ -443,3 +443,16 @@ TEST_F(DataAwareControls, APendingExitRunsOnceFromCodeWhileTheFocusMovesOffAndBa
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(QApplication::focusWidget(), &descricao);
 }
+
+TEST_F(DataAwareControls, ATextLongerThanItsBoxReadsFromItsStart)
+{
+    session->execute(QStringLiteral("UPDATE ordem SET descricao = 'MASSA PARA EMBUTIDOS DE CARNE BOVINA E SUINA "
+                                    "TEMPERADA COM ALHO E PIMENTA DO REINO' WHERE id = 1"));
+    orders.close();
+    orders.open();
+    add<DBEdit>(QStringLiteral("prioridade")); // takes the focus
+    DBEdit& description = add<DBEdit>(QStringLiteral("descricao"));
+    description.setFixedWidth(80);
+    show();
+    EXPECT_EQ(description.cursorPosition(), 0);
+}

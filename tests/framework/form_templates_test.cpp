@@ -19,6 +19,8 @@
 #include "support/test_database.h"
 
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -218,4 +220,60 @@ TEST_F(FormTemplates, WindowsFollowTheActiveLanguage)
         EXPECT_EQ(form.B_Sair->text(), QString::fromUtf8(c.exit));
         EXPECT_EQ(dialog.SpeedButton1->text(), QString::fromUtf8(c.cancel));
     }
+}
+
+TEST_F(FormTemplates, EveryWindowOpensWhollyOnItsScreenAndWhatDoesNotFitScrolls)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1280, 800));
+    const struct {
+        QSize content;  // the least the screen's content needs
+        QSize set;      // what the screen resizes itself to
+        bool scrolls;
+    } cases[] = {
+        {{300, 200}, {480, 320}, false},
+        {{900, 935}, {960, 681}, true},   // taller than the screen: the order detail
+        {{1500, 600}, {1024, 700}, true}, // wider
+    };
+    for (const auto& c : cases) {
+        TF_Single_Form5 window;
+        auto* content = new QWidget(window.ClientArea);
+        content->setMinimumSize(c.content);
+        (new QVBoxLayout(window.ClientArea))->addWidget(content);
+        window.resize(c.set);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QString shown = QStringLiteral("%1x%2").arg(c.content.width()).arg(c.content.height());
+        EXPECT_TRUE(screen.contains(window.frameGeometry())) << shown.toStdString();
+        EXPECT_LE(std::abs(window.frameGeometry().center().x() - screen.center().x()), 1) << shown.toStdString();
+        EXPECT_LE(std::abs(window.frameGeometry().center().y() - screen.center().y()), 1) << shown.toStdString();
+        // The tool bar stays in reach; the content keeps the room it needs.
+        EXPECT_TRUE(screen.contains(QRect(window.ToolBar1->mapToGlobal(QPoint()), window.ToolBar1->size())));
+        EXPECT_GE(window.ClientArea->width(), c.content.width());
+        EXPECT_GE(window.ClientArea->height(), c.content.height());
+        const QWidget* viewport = window.ClientArea->parentWidget();
+        EXPECT_EQ(viewport->width() < window.ClientArea->width() || viewport->height() < window.ClientArea->height(),
+                  c.scrolls) << shown.toStdString();
+        if (!c.scrolls) {
+            EXPECT_EQ(window.size(), c.set) << shown.toStdString();
+        }
+
+        // Growing once shown (a tab appearing) keeps it on the screen.
+        window.resize(window.width(), 2000);
+        EXPECT_TRUE(screen.contains(window.frameGeometry())) << shown.toStdString();
+    }
+}
+
+TEST_F(FormTemplates, AToolBarButtonWhoseCaptionChangesWhileShownIsWidenedToIt)
+{
+    TF_Single_Form5 form;
+    QToolButton* twoWay = form.addToolButton(QStringLiteral("B_LiberarProgramacao"), 0);
+    form.B_Sair->setProperty("Tag", 1); // after it, so it has to move
+    twoWay->setText(QStringLiteral("Liberar OP"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    twoWay->setText(QStringLiteral("Desfazer Liberação da Programação"));
+    QCoreApplication::processEvents();
+    EXPECT_GE(twoWay->width(), twoWay->sizeHint().width());
+    EXPECT_FALSE(twoWay->geometry().intersects(form.B_Sair->geometry())) << "the buttons are laid out again";
 }

@@ -1,6 +1,13 @@
 #include "grid_test_fixture.h"
 
+#include "framework/banded_header_view.h"
 #include "framework/grid_export.h"
+
+#include "support/scripted_message_service.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QTemporaryDir>
 
 using pcp::framework::DatasetGridModel;
 
@@ -107,4 +114,29 @@ TEST_F(GridTest, ExportWalksTheRowsInDisplayOrderWithGroupRows)
     EXPECT_EQ(fraldinha.value(1).toInt(), 4);
     EXPECT_DOUBLE_EQ(fraldinha.value(3).toDouble(), 5.0);
     EXPECT_EQ(sheet.rows.first().size(), 4) << "a group row spans the sheet's columns";
+}
+
+TEST_F(GridTest, TheContextMenuSavesTheGridAsASpreadsheetAndTitlesAreNeverNarrowerThanTheirText)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pedidos.xlsx"));
+    ScriptedMessageService boxes;
+    boxes.queueSaveFileName(path);
+    QMenu menu;
+    grid.addExportItem(menu);
+    QAction* item = menu.findChild<QAction*>(QStringLiteral("ExportarPlanilha"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().kind, ScriptedMessageService::BoxKind::Information) << "export finished";
+
+    auto narrow = columns();
+    for (pcp::framework::GridColumn& column : narrow)
+        column.width = 10;
+    grid.setColumns(narrow);
+    for (int section = 0; section < model().columnCount(); ++section) {
+        const QString title = model().columnAt(section).caption;
+        EXPECT_GE(grid.header().sectionSize(section), grid.header().titleWidth(title)) << title.toStdString();
+    }
 }
