@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>O endereço %1 não usa https://; o usuário e a senha da API não são enviados sem criptografia.</source>
-        <translation>The address %1 does not use https://; the API's user and password are not sent unencrypted.</translation>
+        <translation>The address %1 does not use https://; the API&apos;s user and password are not sent unencrypted.</translation>
     </message>
     <message>
         <source>Aviso: enviado por http:// sem criptografia; o usuário e a senha da API trafegaram em texto claro.</source>
-        <translation>Warning: sent over http:// without encryption; the API's user and password travelled in clear text.</translation>
+        <translation>Warning: sent over http:// without encryption; the API&apos;s user and password travelled in clear text.</translation>
     </message>
 </context>
 <context>
