@@ -78,9 +78,11 @@ const QString deletionFactsStatement = QStringLiteral(
     "  cross join lateral (select " NEWEST_ENDING " e) n\n"
     " where r.id_tabela_pcp_encerramento = $1::bigint");
 
+// Every input the database computed for the row goes with it ('A' and the
+// sheets' 'F' alike); those entered by hand stay with the order.
 const QString computedInputsDelete = QStringLiteral(
     "delete /*PRG# 7173*/ from valto_pcp.item_tabela_pcp_insumo\n"
-    " where id_tabela_pcp_encerramento = $1::bigint and origem = 'A'");
+    " where id_tabela_pcp_encerramento = $1::bigint and origem is distinct from 'M'");
 const QString handInputsUntie = QStringLiteral(
     "update /*PRG# 7173*/ valto_pcp.item_tabela_pcp_insumo set id_tabela_pcp_encerramento = null\n"
     " where id_tabela_pcp_encerramento = $1::bigint and origem = 'M'");

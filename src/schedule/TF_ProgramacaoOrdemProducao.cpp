@@ -944,7 +944,6 @@ void TF_ProgramacaoOrdemProducao::reopenMainTable()
     const bool hadRow = MainTable->isActive() && !MainTable->isEmpty();
     const QVariantList current = hadRow ? QVariantList{fieldValue(*MainTable, "TABELA_MAE"), fieldValue(*MainTable, "ID_TABELA_PCP")}
                                         : QVariantList{};
-    const QVariant plannerKey = hadRow ? MainTable->fieldByName(DBWeekSource1->fields().key).value() : QVariant();
     MainTable->close();
     if (MainTable->param(QStringLiteral("ID_LINHA_PRODUCAO")).isValid())
         MainTable->open();
@@ -952,6 +951,7 @@ void TF_ProgramacaoOrdemProducao::reopenMainTable()
         cxGrid2DBBandedTableView1->expandAll();
     if (!hadRow || !MainTable->isActive() || !MainTable->locate(key, current))
         return;
+    const QVariant plannerKey = MainTable->fieldByName(DBWeekSource1->fields().key).value();
     if (PageControl1->currentWidget() == TabProgramada && DBPlanner2->item(plannerKey))
         DBPlanner2->selectItem(plannerKey);
 }

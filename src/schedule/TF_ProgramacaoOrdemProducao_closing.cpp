@@ -192,7 +192,8 @@ bool TF_ProgramacaoOrdemProducao::FecharReabrirOPOriginal(QChar operacao, QToolB
         setClosingStep(btnFechar, order::ClosingStep::Reabrir);
         return false;
     }
-    if (!endedForClosing(facts)) {
+    const bool ended = facts.partialEndings ? facts.newestEnding.has_value() : facts.situacao == QLatin1String("C");
+    if (!ended) {
         module::messages().warning(text(NecessarioEncerrar), QString());
         return false;
     }

@@ -84,7 +84,7 @@ ClosingFacts readClosingFacts(db::Session& session, qint64 id)
 
 bool endedForClosing(const ClosingFacts& order)
 {
-    return order.partialEndings ? order.newestEnding.has_value() : order.situacao == QLatin1String("C");
+    return order.partialEndings ? order.newestEnding.has_value() : order.endedAt.isValid();
 }
 
 bool closedForClosing(const ClosingFacts& order)

@@ -45,8 +45,8 @@ struct ClosingFacts {
 // usuário." when the order no longer exists.
 ClosingFacts readClosingFacts(db::Session& session, qint64 id);
 
-// Ended as a close sees it: on a line that closes each ending row, once it
-// has one; elsewhere once the order's production ended.
+// Ended as the list's close sees it: on a line that closes each ending row,
+// once it has one; elsewhere once the order has its ending date.
 bool endedForClosing(const ClosingFacts& order);
 // Closed as a close sees it: the newest ending row on a line that closes
 // each ending row, else the order.

@@ -97,10 +97,13 @@ protected:
     }
 
     // Clicks the planner item of `key` ("O1": order 1, "M1": mother 1).
+    // Clicks the planner cell of `key`; an empty key clicks an empty cell, which selects nothing.
     static void selectInPlanner(pcp::schedule::TF_ProgramacaoOrdemProducao& list, const QString& key)
     {
         pcp::framework::DBPlanner2& planner = *list.DBPlanner2;
-        for (int column = 0; column < 120; ++column)
+        // An empty cell is sought where the user sees it.
+        const int first = key.isEmpty() ? planner.firstVisibleColumn() : 0;
+        for (int column = first; column < first + 120; ++column)
             for (int lane = 0; lane < 4; ++lane)
                 if (planner.itemKeyAt(column, lane).toString() == key) {
                     QTest::mouseClick(planner.viewport(), Qt::LeftButton, {}, planner.cellRect(column, lane).center());
@@ -393,10 +396,10 @@ TEST_F(CopyOrders, APlannerItemOfAMotherOrNoneIsNoOrderToCopy)
         " values (1, 1, 10, valto.sysdate()::date)");
     const auto list = pcp::test::openScheduleList(10);
     ASSERT_EQ(list->PageControl1->currentWidget(), list->TabProgramada);
+    // The list opens with today's first order selected; clicking an empty cell selects none.
     for (const char* selected : {"", "M1"}) {
         SCOPED_TRACE(selected);
-        if (*selected)
-            selectInPlanner(*list, QString::fromLatin1(selected));
+        selectInPlanner(*list, QString::fromLatin1(selected));
         EXPECT_THROW(list->b_copiarClick(), pcp::EAbort);
         EXPECT_EQ(messages.shown().last(),
                   (Box{BoxKind::Error, QString(), QStringLiteral("Atenção! \r\rSelecione uma OP Válida..."), {}}));

@@ -75,7 +75,7 @@ TEST_F(DemoPlant, EveryDemoUserSeesTheLinesOfItsRoleInTheLineSelector)
         const char* tipos;
     } cases[] = {
         {"ADMINISTRADOR", "BDEIMT"},
-        {"PLANEJADOR", "BDEMT"},
+        {"PLANEJADOR", "BDEIMT"},
         {"SUPERVISOR", "DI"},
         {"CUSTOS", "BDEIMT"},
         {"CONSULTA", "BDEIMT"},

@@ -19,6 +19,7 @@
 #include "framework/DBEdit.h"
 #include "framework/DBLookupComboBox.h"
 #include "framework/DBNumericEdit.h"
+#include "framework/DBPlanner2.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/data_grid.h"
 #include "framework/dataset_grid_model.h"

@@ -344,7 +344,7 @@ TEST_F(OrderActivation, AFailingStatementOrALostConnectionLeavesTheOrderAndItsHi
             show(screen);
             clickCell(screen, 1, "SELECIONADO");
             clickCell(screen, 1, "ATIVA_SAIDA");
-            clickCell(screen, 1, "SELECIONADO");
+            // The order stays ticked for the next click.
             clickCell(screen, 1, "ATIVA_SAIDA");
             EXPECT_EQ(activity(), before) << "the screen still starts and stops the exit";
             EXPECT_NE(stored("select count(*) from valto_pcp.historico_horas_tabela_pcp"), QStringLiteral("1"));
