@@ -8,8 +8,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
